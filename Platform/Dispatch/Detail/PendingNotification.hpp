@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Platform/Dispatch/DispatchQueue.hpp"
+
+#include <functional>
+
+namespace Dispatch::Detail {
+
+// Work to post to a queue once something has finished (a group emptied, a work item ran).
+struct PendingNotification {
+    DispatchQueue queue;
+    std::function<void()> work;
+};
+
+} // namespace Dispatch::Detail
