@@ -46,7 +46,8 @@ set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 
 set(TESSEL_WARNING_FLAGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  list(APPEND TESSEL_WARNING_FLAGS -Wshadow=local)
+  # -Wrestrict gives false positives inside libstdc++ 12 at -O3.
+  list(APPEND TESSEL_WARNING_FLAGS -Wshadow=local -Wno-restrict)
 else()
   list(APPEND TESSEL_WARNING_FLAGS -Wshadow-uncaptured-local)
 endif()

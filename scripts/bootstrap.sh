@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libicu-dev libsimdjson-dev rapidjson-dev libplist-dev liburiparser-dev
+  libicu-dev libsimdjson-dev rapidjson-dev liburiparser-dev
   libcurl4-openssl-dev libsqlite3-dev
   libfreetype-dev libharfbuzz-dev libcairo2-dev libjpeg-dev libwebp-dev
   fonts-noto-core fonts-noto-extra fonts-dejavu-core

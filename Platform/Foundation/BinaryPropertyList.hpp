@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Platform/Foundation/Data.hpp"
+#include "Platform/Foundation/PropertyListError.hpp"
+#include "Platform/Foundation/PropertyListValue.hpp"
+
+#include <cstdint>
+#include <span>
+
+namespace Foundation {
+
+// The binary property-list form ("bplist00"). Integers take the smallest width that holds them
+// (an unsigned value above Int64's range takes the 16-byte form), Float is written as a 4-byte
+// real and reads back as Float, text is ASCII or UTF-16. The reader checks every offset, length
+// and reference against the data, refuses cycles, shared containers that would expand beyond the
+// data's size, and nesting deeper than maximumDepth, and throws PropertyListError saying what was
+// wrong. Integers read back as Int64 when they fit it, as UInt64 otherwise.
+class BinaryPropertyList {
+public:
+    static Data encode(const PropertyListValue& value);
+    static PropertyListValue decode(std::span<const std::uint8_t> bytes);
+
+    static bool hasBinaryHeader(std::span<const std::uint8_t> bytes);
+
+    static constexpr int maximumDepth = 512;
+};
+
+} // namespace Foundation

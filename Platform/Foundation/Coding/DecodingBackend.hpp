@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Platform/Foundation/Coding/NodeRef.hpp"
+#include "Platform/Foundation/Coding/NumberValue.hpp"
+#include "Platform/Foundation/Coding/ValueKind.hpp"
+#include "Platform/Foundation/Data.hpp"
+#include "Platform/Foundation/Date.hpp"
+
+#include <cstddef>
+#include <string_view>
+
+namespace Foundation::codingDetail {
+
+// What a format's reader offers to hand-written decode functions, behind one virtual interface.
+// Keyed types never go through it: they are decoded by templates straight from the format's
+// values. DecodingBackendFor<Node> implements it over any such value type.
+class DecodingBackend {
+public:
+    virtual ~DecodingBackend() = default;
+
+    virtual ValueKind kind(const NodeRef& node) const = 0;
+    virtual bool isNil(const NodeRef& node) const = 0;
+    virtual bool boolValue(const NodeRef& node, bool& out) const = 0;
+    virtual bool numberValue(const NodeRef& node, NumberValue& out) const = 0;
+    virtual bool textValue(const NodeRef& node, std::string_view& out) const = 0;
+    virtual ReadResult dataValue(const NodeRef& node, Data& out) const = 0;
+    virtual ReadResult dateValue(const NodeRef& node, Date& out) const = 0;
+
+    // Lists: false when the value is not one.
+    virtual bool elements(const NodeRef& node, Cursor& cursor, std::size_t& count) const = 0;
+    virtual bool elementsAtEnd(const Cursor& cursor) const = 0;
+    virtual void nextElement(Cursor& cursor) const = 0;
+    virtual NodeRef element(const Cursor& cursor) const = 0;
+
+    // Keyed values: false when the value is not one.
+    virtual bool members(const NodeRef& node, Cursor& cursor, std::size_t& count) const = 0;
+    virtual bool membersAtEnd(const Cursor& cursor) const = 0;
+    virtual void nextMember(Cursor& cursor) const = 0;
+    virtual std::string_view memberKey(const Cursor& cursor) const = 0;
+    virtual NodeRef memberValue(const Cursor& cursor) const = 0;
+    // The value under key of a keyed value.
+    virtual bool findMember(const NodeRef& node, std::string_view key, NodeRef& out) const = 0;
+};
+
+} // namespace Foundation::codingDetail

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Platform/Foundation/Coding/PathLink.hpp"
+
+namespace Foundation::codingDetail {
+
+// Writes value with a format's writer (defined in GenericEncoding.hpp). depth is the number of
+// containers around the value.
+template <class T, class Writer>
+void encodeValue(const T& value, Writer& writer, const PathLink* path, int depth);
+
+} // namespace Foundation::codingDetail

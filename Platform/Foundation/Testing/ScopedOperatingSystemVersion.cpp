@@ -1,0 +1,16 @@
+#include "Platform/Foundation/Testing/ScopedOperatingSystemVersion.hpp"
+
+#include "Platform/Foundation/ProcessInfo.hpp"
+
+namespace Foundation::Testing {
+
+ScopedOperatingSystemVersion::ScopedOperatingSystemVersion(OperatingSystemVersion version)
+    : previous_(ProcessInfo::processInfo().operatingSystemVersion()) {
+    ProcessInfo::processInfo().setOperatingSystemVersion(version);
+}
+
+ScopedOperatingSystemVersion::~ScopedOperatingSystemVersion() {
+    ProcessInfo::processInfo().setOperatingSystemVersion(previous_);
+}
+
+} // namespace Foundation::Testing

@@ -1,0 +1,287 @@
+// Decoding a feed-sized JSON document (about 150 KB) into coded structs: our generic decoder
+// beside simdjson's raw parse of the same bytes, a hand-written simdjson decode into the same
+// structs, and nlohmann-json decoding into them.
+#include "Platform/Foundation/JSONDecoder.hpp"
+#include "bench/FeedDocument.hpp"
+#include "bench/FeedDocumentGenerator.hpp"
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+#include <simdjson.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+const Foundation::Data& document() {
+    static const Foundation::Data data = Foundation::Data::fromString(Bench::FeedDocumentGenerator().make(150 * 1024));
+    return data;
+}
+
+// ---- hand-written simdjson (DOM), with the same strictness: required keys must be there and of
+// the right kind, optionals may be missing or null.
+
+namespace handWritten {
+
+using simdjson::error_code;
+using simdjson::dom::element;
+using simdjson::dom::object;
+
+error_code text(const object& o, std::string_view key, std::string& out) {
+    std::string_view value;
+    SIMDJSON_TRY(o[key].get_string().get(value));
+    out.assign(value);
+    return simdjson::SUCCESS;
+}
+
+error_code optionalText(const object& o, std::string_view key, std::optional<std::string>& out) {
+    element value;
+    if (o[key].get(value) || value.is_null()) return simdjson::SUCCESS;
+    std::string_view view;
+    SIMDJSON_TRY(value.get_string().get(view));
+    out.emplace(view);
+    return simdjson::SUCCESS;
+}
+
+error_code optionalInteger(const object& o, std::string_view key, std::optional<std::int64_t>& out) {
+    element value;
+    if (o[key].get(value) || value.is_null()) return simdjson::SUCCESS;
+    std::int64_t number;
+    SIMDJSON_TRY(value.get_int64().get(number));
+    out = number;
+    return simdjson::SUCCESS;
+}
+
+error_code texts(const object& o, std::string_view key, std::vector<std::string>& out) {
+    simdjson::dom::array array;
+    SIMDJSON_TRY(o[key].get_array().get(array));
+    out.reserve(array.size());
+    for (element item : array) {
+        std::string_view view;
+        SIMDJSON_TRY(item.get_string().get(view));
+        out.emplace_back(view);
+    }
+    return simdjson::SUCCESS;
+}
+
+error_code decode(element e, Bench::Image& out) {
+    object o;
+    SIMDJSON_TRY(e.get_object().get(o));
+    SIMDJSON_TRY(text(o, "id", out.id));
+    SIMDJSON_TRY(text(o, "url", out.url));
+    SIMDJSON_TRY(optionalInteger(o, "width", out.width));
+    return optionalInteger(o, "height", out.height);
+}
+
+error_code optionalImage(const object& o, std::string_view key, std::optional<Bench::Image>& out) {
+    element value;
+    if (o[key].get(value) || value.is_null()) return simdjson::SUCCESS;
+    return decode(value, out.emplace());
+}
+
+error_code decode(element e, Bench::User& out) {
+    object o;
+    SIMDJSON_TRY(e.get_object().get(o));
+    SIMDJSON_TRY(o["id"].get_int64().get(out.id));
+    SIMDJSON_TRY(text(o, "name", out.name));
+    SIMDJSON_TRY(optionalText(o, "profile_message", out.profileMessage));
+    SIMDJSON_TRY(optionalImage(o, "image", out.image));
+    SIMDJSON_TRY(o["follower_count"].get_int64().get(out.followerCount));
+    return o["premium"].get_bool().get(out.premium);
+}
+
+error_code decode(element e, Bench::Step& out) {
+    object o;
+    SIMDJSON_TRY(e.get_object().get(o));
+    SIMDJSON_TRY(text(o, "description", out.description));
+    simdjson::dom::array images;
+    SIMDJSON_TRY(o["images"].get_array().get(images));
+    out.images.reserve(images.size());
+    for (element image : images) SIMDJSON_TRY(decode(image, out.images.emplace_back()));
+    return simdjson::SUCCESS;
+}
+
+error_code decode(element e, Bench::Recipe& out) {
+    object o;
+    SIMDJSON_TRY(e.get_object().get(o));
+    SIMDJSON_TRY(o["id"].get_int64().get(out.id));
+    SIMDJSON_TRY(text(o, "title", out.title));
+    SIMDJSON_TRY(optionalText(o, "story", out.story));
+    SIMDJSON_TRY(optionalText(o, "servings", out.servings));
+    SIMDJSON_TRY(optionalText(o, "cooking_time", out.cookingTime));
+    SIMDJSON_TRY(texts(o, "ingredients", out.ingredients));
+    simdjson::dom::array steps;
+    SIMDJSON_TRY(o["steps"].get_array().get(steps));
+    out.steps.reserve(steps.size());
+    for (element step : steps) SIMDJSON_TRY(decode(step, out.steps.emplace_back()));
+    element user;
+    SIMDJSON_TRY(o["user"].get(user));
+    SIMDJSON_TRY(decode(user, out.user));
+    SIMDJSON_TRY(texts(o, "tags", out.tags));
+    SIMDJSON_TRY(o["bookmarks_count"].get_int64().get(out.bookmarksCount));
+    SIMDJSON_TRY(o["rating"].get_double().get(out.rating));
+    SIMDJSON_TRY(optionalText(o, "published_at", out.publishedAt));
+    SIMDJSON_TRY(o["bookmarked"].get_bool().get(out.bookmarked));
+    return optionalImage(o, "image", out.image);
+}
+
+error_code decode(element e, Bench::Feed& out) {
+    object o;
+    SIMDJSON_TRY(e.get_object().get(o));
+    simdjson::dom::array result;
+    SIMDJSON_TRY(o["result"].get_array().get(result));
+    out.result.reserve(result.size());
+    for (element recipe : result) SIMDJSON_TRY(decode(recipe, out.result.emplace_back()));
+    SIMDJSON_TRY(optionalText(o, "next_cursor", out.nextCursor));
+    return o["total_count"].get_int64().get(out.totalCount);
+}
+
+Bench::Feed decodeFeed(simdjson::dom::parser& parser, const Foundation::Data& data) {
+    element root;
+    Bench::Feed feed;
+    if (parser.parse(data.data(), data.count()).get(root) || decode(root, feed)) std::abort();
+    return feed;
+}
+
+} // namespace handWritten
+
+// ---- nlohmann-json, same rules.
+
+namespace withNlohmann {
+
+using nlohmann::json;
+
+template <class T>
+void optional(const json& j, const char* key, std::optional<T>& out) {
+    auto it = j.find(key);
+    if (it != j.end() && !it->is_null()) out = it->get<T>();
+}
+
+void decode(const json& j, Bench::Image& out) {
+    out.id = j.at("id").get<std::string>();
+    out.url = j.at("url").get<std::string>();
+    optional(j, "width", out.width);
+    optional(j, "height", out.height);
+}
+
+void optionalImage(const json& j, const char* key, std::optional<Bench::Image>& out) {
+    auto it = j.find(key);
+    if (it != j.end() && !it->is_null()) decode(*it, out.emplace());
+}
+
+void decode(const json& j, Bench::User& out) {
+    out.id = j.at("id").get<std::int64_t>();
+    out.name = j.at("name").get<std::string>();
+    optional(j, "profile_message", out.profileMessage);
+    optionalImage(j, "image", out.image);
+    out.followerCount = j.at("follower_count").get<std::int64_t>();
+    out.premium = j.at("premium").get<bool>();
+}
+
+void decode(const json& j, Bench::Recipe& out) {
+    out.id = j.at("id").get<std::int64_t>();
+    out.title = j.at("title").get<std::string>();
+    optional(j, "story", out.story);
+    optional(j, "servings", out.servings);
+    optional(j, "cooking_time", out.cookingTime);
+    out.ingredients = j.at("ingredients").get<std::vector<std::string>>();
+    const json& steps = j.at("steps");
+    out.steps.reserve(steps.size());
+    for (const json& step : steps) {
+        Bench::Step& decoded = out.steps.emplace_back();
+        decoded.description = step.at("description").get<std::string>();
+        const json& images = step.at("images");
+        decoded.images.reserve(images.size());
+        for (const json& image : images) decode(image, decoded.images.emplace_back());
+    }
+    decode(j.at("user"), out.user);
+    out.tags = j.at("tags").get<std::vector<std::string>>();
+    out.bookmarksCount = j.at("bookmarks_count").get<std::int64_t>();
+    out.rating = j.at("rating").get<double>();
+    optional(j, "published_at", out.publishedAt);
+    out.bookmarked = j.at("bookmarked").get<bool>();
+    optionalImage(j, "image", out.image);
+}
+
+Bench::Feed decodeFeed(const Foundation::Data& data) {
+    json j = json::parse(data.data(), data.data() + data.count());
+    Bench::Feed feed;
+    const json& result = j.at("result");
+    feed.result.reserve(result.size());
+    for (const json& recipe : result) decode(recipe, feed.result.emplace_back());
+    optional(j, "next_cursor", feed.nextCursor);
+    feed.totalCount = j.at("total_count").get<std::int64_t>();
+    return feed;
+}
+
+} // namespace withNlohmann
+
+// Every contender must produce the same values, or the comparison means nothing.
+void checkContendersAgree() {
+    simdjson::dom::parser parser;
+    Bench::Feed ours = Foundation::JSONDecoder().decode<Bench::Feed>(document());
+    if (ours.result.size() < 100 || !(ours == handWritten::decodeFeed(parser, document())) ||
+        !(ours == withNlohmann::decodeFeed(document()))) {
+        std::fputs("the decoders disagree on the feed document\n", stderr);
+        std::abort();
+    }
+}
+
+void setBytes(benchmark::State& state) {
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document().count()));
+    state.counters["document_bytes"] = static_cast<double>(document().count());
+}
+
+void SimdjsonRawParse(benchmark::State& state) {
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        simdjson::dom::element root;
+        if (parser.parse(document().data(), document().count()).get(root)) std::abort();
+        benchmark::DoNotOptimize(root);
+    }
+    setBytes(state);
+}
+
+void HandWrittenSimdjsonDecode(benchmark::State& state) {
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        Bench::Feed feed = handWritten::decodeFeed(parser, document());
+        benchmark::DoNotOptimize(feed);
+    }
+    setBytes(state);
+}
+
+void FoundationJSONDecoder(benchmark::State& state) {
+    for (auto _ : state) {
+        Bench::Feed feed = Foundation::JSONDecoder().decode<Bench::Feed>(document());
+        benchmark::DoNotOptimize(feed);
+    }
+    setBytes(state);
+}
+
+void NlohmannDecode(benchmark::State& state) {
+    for (auto _ : state) {
+        Bench::Feed feed = withNlohmann::decodeFeed(document());
+        benchmark::DoNotOptimize(feed);
+    }
+    setBytes(state);
+}
+
+BENCHMARK(SimdjsonRawParse);
+BENCHMARK(HandWrittenSimdjsonDecode);
+BENCHMARK(FoundationJSONDecoder);
+BENCHMARK(NlohmannDecode);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    checkContendersAgree();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,35 @@
+// XML property-list value fragments on any text; whatever reads must survive both formats.
+#include "Platform/Foundation/PropertyListFragment.hpp"
+#include "Platform/Foundation/PropertyListSerialization.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+void check(bool condition) {
+    if (!condition) __builtin_trap();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    using namespace Foundation;
+    const std::string_view text(reinterpret_cast<const char*>(bytes), size);
+    const std::optional<PropertyListValue> value = PropertyListFragment::tryParse(text);
+    bool threw = false;
+    try {
+        (void)PropertyListFragment::parse(text);
+    } catch (const PropertyListError&) {
+        threw = true;
+    }
+    check(threw == !value.has_value());
+    if (!value) return 0;
+    for (PropertyListFormat format : {PropertyListFormat::binary, PropertyListFormat::xml}) {
+        const Data data = PropertyListSerialization::dataFromPropertyList(*value, format);
+        (void)PropertyListSerialization::propertyListFromData(data);
+    }
+    return 0;
+}

@@ -1,0 +1,15 @@
+#include "Platform/Foundation/StringsFile.hpp"
+#include "Platform/Foundation/StringsFileError.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    try {
+        auto table = Foundation::StringsFile::parse({reinterpret_cast<const char*>(data), size});
+        (void)table;
+    } catch (const Foundation::StringsFileError&) {
+    }
+    return 0;
+}
