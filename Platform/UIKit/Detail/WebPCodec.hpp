@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Platform/UIKit/CGImage.hpp"
+
+#include <cstdint>
+#include <span>
+
+namespace UIKit::Detail {
+
+// WebP (lossy and lossless, still pictures) through libwebp.
+struct WebPCodec {
+    static bool hasSignature(std::span<const std::uint8_t> bytes);
+    // Null for damaged data, an animation, or a picture over ImageLimits.
+    static CGImageRef decode(std::span<const std::uint8_t> bytes);
+};
+
+} // namespace UIKit::Detail
