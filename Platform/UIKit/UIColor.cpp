@@ -1,5 +1,8 @@
 #include "Platform/UIKit/UIColor.hpp"
 
+#include "Platform/UIKit/CGContext.hpp"
+#include "Platform/UIKit/UIGraphics.hpp"
+
 #include "Platform/Base/Assertions.hpp"
 
 #include <algorithm>
@@ -140,6 +143,19 @@ bool operator==(const UIColor& a, const UIColor& b) {
 bool equal(const UIColorRef& a, const UIColorRef& b) {
     if (!a || !b) return !a && !b;
     return *a == *b;
+}
+
+void UIColor::setFill() const {
+    if (CGContext* context = UIGraphicsGetCurrentContext()) context->setFillColor(*this);
+}
+
+void UIColor::setStroke() const {
+    if (CGContext* context = UIGraphicsGetCurrentContext()) context->setStrokeColor(*this);
+}
+
+void UIColor::set() const {
+    setFill();
+    setStroke();
 }
 
 } // namespace UIKit

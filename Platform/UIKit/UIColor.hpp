@@ -67,6 +67,12 @@ public:
     // traits.
     CGColorRef cgColor() const;
 
+    // Make this the fill, stroke or both colours of the current drawing context (nothing without
+    // one).
+    void setFill() const;
+    void setStroke() const;
+    void set() const;
+
     friend bool operator==(const UIColor& a, const UIColor& b);
 
     // Use the factories above.

@@ -41,6 +41,21 @@ TEST(UIGraphicsTests, ImageContextIsCurrentUntilEnded) {
     EXPECT_FALSE(image->cgImage()->isOpaque());
 }
 
+TEST(UIGraphicsTests, ColourSetFillAndSetStrokeReachTheCurrentContext) {
+    UIColor::make(1, 0, 0, 1)->setFill();  // no context: nothing happens
+    UIKit::UIGraphicsBeginImageContextWithOptions({4, 2}, false, 1);
+    UIColor::make(1, 0, 0, 1)->setFill();
+    UIKit::UIRectFill({0, 0, 2, 2});
+    UIColor::make(0, 1, 0, 1)->set();
+    UIKit::UIRectFill({2, 0, 2, 2});
+    const UIKit::UIImageRef image = UIKit::UIGraphicsGetImageFromCurrentImageContext();
+    UIKit::UIGraphicsEndImageContext();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->cgImage()->pixel(0, 0), red);
+    EXPECT_NE(image->cgImage()->pixel(3, 1), red);
+    EXPECT_NE(image->cgImage()->pixel(3, 1), transparent);
+}
+
 TEST(UIGraphicsTests, ScaleZeroMeansTheMainScreenAndPlainBeginMeansOne) {
     ScopedScreenScale screen(2);
     UIKit::UIGraphicsBeginImageContextWithOptions({3, 3}, false, 0);
