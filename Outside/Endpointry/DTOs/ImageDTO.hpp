@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Platform/Foundation/CodingKeys.hpp"
+#include "Platform/Foundation/URL.hpp"
+
+#include <optional>
+#include <string>
+
+namespace Endpointry {
+
+// A picture on the image CDN: its identifier and the prefix its renditions are served under.
+struct ImageDTO {
+    std::optional<std::string> id{};
+    std::optional<Foundation::URL> url{};
+
+    friend bool operator==(const ImageDTO&, const ImageDTO&) = default;
+
+    static constexpr auto codingKeys =
+        Foundation::codingKeys(Foundation::key("id", &ImageDTO::id), Foundation::key("url", &ImageDTO::url));
+};
+
+} // namespace Endpointry

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Outside/Endpointry/NetworkError.hpp"
+#include "Platform/Foundation/CodingKeys.hpp"
+
+#include <optional>
+#include <string>
+
+namespace Endpointry::Detail {
+
+// The body of the server's error answers: {"message": "...", "errors": {"field": ["...", ...]}}.
+struct ApiErrorBody {
+    std::optional<std::string> message{};
+    std::optional<NetworkError::FieldErrors> errors{};
+
+    static constexpr auto codingKeys = Foundation::codingKeys(Foundation::key("message", &ApiErrorBody::message),
+                                                              Foundation::key("errors", &ApiErrorBody::errors));
+};
+
+} // namespace Endpointry::Detail

@@ -1,0 +1,16 @@
+#include "Outside/Endpointry/Endpoints/Accounts/Post.hpp"
+
+#include "Outside/Endpointry/Detail/JSONBody.hpp"
+
+namespace Endpointry::Endpoints::Accounts {
+
+HttpRequest Post::request() const {
+    HttpRequest request;
+    request.method = HttpMethod::post;
+    request.path = "/accounts";
+    request.body = Detail::jsonBody(accountParams);
+    request.requirement = requirement;
+    return request;
+}
+
+} // namespace Endpointry::Endpoints::Accounts

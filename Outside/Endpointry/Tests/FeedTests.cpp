@@ -1,0 +1,90 @@
+#include "Outside/Endpointry/AnyEndpoint.hpp"
+#include "Outside/Endpointry/DTOs/FeedItemTypeDTO.hpp"
+#include "Outside/Endpointry/Endpoints/GuestFeedItems.hpp"
+#include "Outside/Entityset/FeedItem.hpp"
+#include "Platform/Foundation/JSONDecoder.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Endpointry::FeedActivityDTO;
+using Endpointry::FeedItemTypeDTO;
+using FeedItemType = Entityset::FeedItem::FeedItemType;
+
+TEST(GuestFeed, TheDefaultRequestAsksForTheFirstItemTypeWithTheAnonymousToken) {
+    Endpointry::Endpoints::GuestFeedItems endpoint{Entityset::CursorPaginationParams{"", 10}};
+    ASSERT_EQ(endpoint.feedItemTypes.size(), 1u);
+    EXPECT_EQ(endpoint.feedItemTypes[0], FeedItemType::allCases()[0]);
+
+    auto request = endpoint.request();
+    EXPECT_EQ(request.method, Endpointry::HttpMethod::get);
+    EXPECT_EQ(request.path, "/guest/feed_items");
+    EXPECT_EQ(request.requirement, Endpointry::Requirement::anonymousAccessToken);
+    const std::vector<Foundation::URLQueryItem> expected{
+        {"after", ""}, {"limit", "10"}, {"feed_item_types[]", "inspiration"}};
+    EXPECT_EQ(request.queryItems, expected);
+}
+
+TEST(GuestFeed, TheTransferItemTypesMirrorTheModelsTypes) {
+    auto models = FeedItemType::allCases();
+    auto transfers = FeedItemTypeDTO::knownCases();
+    ASSERT_EQ(models.size(), 18u);
+    ASSERT_EQ(transfers.size(), models.size());
+    for (std::size_t i = 0; i < models.size(); ++i) {
+        EXPECT_EQ(FeedItemTypeDTO::rawValue(transfers[i]), models[i].rawValue()) << i;
+        EXPECT_EQ(FeedItemType::fromRawValue(FeedItemTypeDTO(transfers[i]).rawValue()), models[i]);
+    }
+    EXPECT_EQ(FeedActivityDTO::Verb::knownCases().size(), 9u);
+}
+
+TEST(GuestFeed, APageDecodesWithItsSideLoadedRecipesAndKeepsUnknownTexts) {
+    auto page = Foundation::JSONDecoder().decode<Endpointry::FeedItemsResultDTO>(Foundation::Data::fromString(R"({
+      "result": [
+        {"id": "i1", "type": "inspiration_recipe", "activities": [
+          {"id": "a1", "verb": "recommended", "subject": {"id": 9, "type": "recipe"}, "actor": {"id": 2, "type": "user"}},
+          {"id": "a2", "verb": "teleported"},
+          {"id": "a3"}
+        ]},
+        {"id": "i2", "type": "brand_new_kind", "activities": []}
+      ],
+      "extra": {"data": [
+        {"type": "recipe", "id": 9, "url": "https://example.com/recipes/9",
+         "image": {"id": "img9", "url": "https://img.example.com/r/9"}},
+        {"type": "recipe", "id": 10, "url": "https://example.com/recipes/10"},
+        {"type": "user", "id": 2, "name": "Ann"}
+      ]}
+    })"));
+    ASSERT_EQ(page.result.size(), 2u);
+    const auto& item = page.result[0];
+    EXPECT_EQ(item.type, FeedItemTypeDTO::inspirationRecipe);
+    EXPECT_EQ(item.type.knownCase(), FeedItemTypeDTO::knownCases()[17]);
+    ASSERT_EQ(item.activities.size(), 3u);
+    EXPECT_EQ(item.activities[0].verb->knownCase(), FeedActivityDTO::Verb::knownCases()[5]);
+    EXPECT_EQ(item.activities[0].subject, (Endpointry::FeedItemExtraDTO{9, "recipe"}));
+    EXPECT_EQ(item.activities[1].verb->rawValue(), "teleported");
+    EXPECT_EQ(item.activities[1].verb->knownCase(), std::nullopt);
+    EXPECT_FALSE(item.activities[2].verb.has_value());
+    EXPECT_EQ(page.result[1].type.rawValue(), "brand_new_kind");
+
+    const auto& data = page.extra.data;
+    ASSERT_EQ(data.size(), 3u);
+    const auto* recipe = data[0].as<Endpointry::FeedRecipeDTO>();
+    ASSERT_NE(recipe, nullptr);
+    EXPECT_EQ(recipe->id, 9);
+    EXPECT_EQ(recipe->url, Foundation::URL::fromString("https://example.com/recipes/9"));
+    EXPECT_EQ(recipe->image->url, Foundation::URL::fromString("https://img.example.com/r/9"));
+    EXPECT_FALSE(data[1].as<Endpointry::FeedRecipeDTO>()->image.has_value());
+    EXPECT_EQ(data[2], Endpointry::FeedItemPolymorphicDTO::other("user"));
+
+    // Through the erased endpoint, as the client decodes it.
+    const Endpointry::Endpoints::GuestFeedItems feed{Entityset::CursorPaginationParams{std::nullopt, 10}};
+    Endpointry::AnyEndpoint endpoint(feed);
+    auto decoded = endpoint.decodeResponse(Foundation::Data::fromString(R"({"result": [], "extra": {"data": []}})"));
+    EXPECT_EQ(std::any_cast<Endpointry::FeedItemsResultDTO>(decoded), Endpointry::FeedItemsResultDTO{});
+}
+
+} // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Platform/Foundation/CodingKeys.hpp"
+
+namespace Entityset {
+
+// The success value of a request whose answer carries nothing the app reads.
+struct Empty {
+    friend bool operator==(const Empty&, const Empty&) = default;
+
+    static constexpr auto codingKeys = Foundation::codingKeys();
+};
+
+} // namespace Entityset

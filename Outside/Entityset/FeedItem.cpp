@@ -1,0 +1,48 @@
+#include "Outside/Entityset/FeedItem.hpp"
+
+#include "Platform/Base/RawEnum.hpp"
+
+namespace Entityset {
+
+namespace {
+
+using Type = FeedItem::FeedItemType;
+
+constexpr auto feedItemTypes = Base::rawValueTable<Type, std::string_view>({
+    {Type::inspiration, "inspiration"},
+    {Type::recipe, "recipe"},
+    {Type::cooksnap, "cooksnap"},
+    {Type::tip, "tip"},
+    {Type::comment, "comment"},
+    {Type::reaction, "reaction"},
+    {Type::seasonalRecipesCarousel, "seasonal_recipes_carousel"},
+    {Type::seasonalIngredient, "seasonal_ingredient"},
+    {Type::recommendedCollection, "recommended_collection"},
+    {Type::tipsCollection, "tips_collection"},
+    {Type::cooksnapCollection, "cooksnap_collection"},
+    {Type::topCooksnappedRecipes, "top_cooksnapped_recipes"},
+    {Type::cooksCarousel, "cooks_carousel"},
+    {Type::challengesCollection, "challenges_collection"},
+    {Type::contest, "contest"},
+    {Type::followRecommendation, "follow_recommendation"},
+    {Type::premiumPromotion, "premium_promotion"},
+    {Type::inspirationRecipe, "inspiration_recipe"},
+});
+static_assert(feedItemTypes.size() == 18);
+static_assert(feedItemTypes.isOneToOne());
+
+} // namespace
+
+std::string_view FeedItem::FeedItemType::rawValue() const {
+    return feedItemTypes.rawValue(*this);
+}
+
+std::optional<FeedItem::FeedItemType> FeedItem::FeedItemType::fromRawValue(std::string_view raw) {
+    return feedItemTypes.fromRawValue(raw);
+}
+
+std::span<const FeedItem::FeedItemType> FeedItem::FeedItemType::allCases() {
+    return feedItemTypes.allCases();
+}
+
+} // namespace Entityset
