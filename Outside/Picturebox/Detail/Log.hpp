@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Platform/Foundation/Logger.hpp"
+
+namespace Picturebox::Detail {
+
+// The image loader's log; URLs and identifiers go in as private values only.
+inline const Foundation::Logger& log() {
+    static const Foundation::Logger logger("Picturebox", "ImageController");
+    return logger;
+}
+
+} // namespace Picturebox::Detail
