@@ -4,7 +4,8 @@
 #                  DIRS dir...            source folders (Tests/ below them is skipped)
 #                  LINKS target...        public links (a deliverable lists only the Overview's)
 #                  PRIVATE_LINKS target...
-#                  BUNDLE dir)            resource folder copied to <build>/bundles/<NAME>.bundle
+#                  BUNDLE dir             resource folder copied to <build>/bundles/<NAME>.bundle
+#                  BUNDLE_FILES file...)  more files copied into the bundle's top level
 #
 #   tessel_tests(NAME DIRS dir... [LINKS target...])
 #       one GoogleTest executable <NAME>Tests, each test labelled NAME.
@@ -45,7 +46,7 @@ function(_tessel_collect_sources out)
 endfunction()
 
 function(tessel_library name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "DELIVERABLE" "BUNDLE" "DIRS;LINKS;PRIVATE_LINKS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "DELIVERABLE" "BUNDLE" "DIRS;LINKS;PRIVATE_LINKS;BUNDLE_FILES")
   _tessel_collect_sources(sources ${arg_DIRS})
   set(cpp_sources "${sources}")
   list(FILTER cpp_sources INCLUDE REGEX "\\.cpp$")
@@ -77,11 +78,17 @@ function(tessel_library name)
     file(GLOB_RECURSE bundle_files CONFIGURE_DEPENDS "${bundle_src}/*")
     set(bundle_dst "${TESSEL_BUNDLE_DIR}/${name}.bundle")
     set(stamp "${CMAKE_CURRENT_BINARY_DIR}/${name}.bundle.stamp")
+    set(extra_copy "")
+    if(arg_BUNDLE_FILES)
+      set(extra_copy COMMAND ${CMAKE_COMMAND} -E copy ${arg_BUNDLE_FILES} "${bundle_dst}")
+      install(FILES ${arg_BUNDLE_FILES} DESTINATION "${TESSEL_INSTALL_BUNDLE_DIR}/${name}.bundle")
+    endif()
     add_custom_command(OUTPUT "${stamp}"
       COMMAND ${CMAKE_COMMAND} -E rm -rf "${bundle_dst}"
       COMMAND ${CMAKE_COMMAND} -E copy_directory "${bundle_src}" "${bundle_dst}"
+      ${extra_copy}
       COMMAND ${CMAKE_COMMAND} -E touch "${stamp}"
-      DEPENDS ${bundle_files}
+      DEPENDS ${bundle_files} ${arg_BUNDLE_FILES}
       COMMENT "Copying ${name}.bundle")
     add_custom_target(${name}Bundle DEPENDS "${stamp}")
     add_dependencies(${name} ${name}Bundle)

@@ -1,0 +1,136 @@
+#include "Outside/Storehold/Database.hpp"
+
+#include "Outside/Storehold/Tests/TemporaryFolder.hpp"
+#include "Platform/Dispatch/MainQueue.hpp"
+#include "Platform/Foundation/Testing/RecordingLogSink.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Storehold::Database;
+using Storehold::DatabaseConnection;
+using Storehold::Migration;
+using Storehold::ResultsCollection;
+using Change = Storehold::ResultsCollectionChange<std::string>;
+using Element = ResultsCollection<std::string>::Element;
+using StoreholdTests::TemporaryFolder;
+
+constexpr Migration notes[] = {
+    {"notes", "CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT NOT NULL);"},
+};
+
+void addNote(Database& database, const std::string& body) {
+    database.write([&](DatabaseConnection& connection) {
+        auto insert = connection.prepare("INSERT INTO notes (body) VALUES (?1)");
+        insert.bindText(1, body);
+        insert.run();
+    });
+}
+
+ResultsCollection<std::string>::Elements readNotes(DatabaseConnection& connection) {
+    ResultsCollection<std::string>::Elements result;
+    auto select = connection.prepare("SELECT body FROM notes ORDER BY id");
+    while (select.step()) result.push_back(Element::success(std::string(select.textColumn(0))));
+    return result;
+}
+
+class DatabaseRecoveryTests : public testing::Test {
+protected:
+    void TearDown() override { Dispatch::MainQueue::drain(); }
+
+    std::shared_ptr<Database> open() { return Database::make(folder.url("default.realm"), notes); }
+    std::filesystem::path file() const { return folder / "default.realm"; }
+    std::filesystem::path aside() const { return folder / "default.realm.corrupt"; }
+
+    // Overwrites the pages of the notes table and its index, leaving the rest of the file whole.
+    void damageNotesTable() {
+        std::vector<std::int64_t> pages;
+        std::int64_t pageSize = 0;
+        {
+            auto database = open();
+            addNote(*database, "lost");
+            database->read([&](DatabaseConnection& connection) {
+                auto size = connection.prepare("PRAGMA page_size");
+                size.step();
+                pageSize = size.int64Column(0);
+                auto roots = connection.prepare("SELECT rootpage FROM sqlite_schema WHERE tbl_name = 'notes'");
+                while (roots.step()) pages.push_back(roots.int64Column(0));
+            });
+        }  // the last connection checkpoints the log into the file
+        ASSERT_FALSE(std::filesystem::exists(folder / "default.realm-wal"));
+        ASSERT_FALSE(pages.empty());
+        std::fstream bytes(file(), std::ios::binary | std::ios::in | std::ios::out);
+        for (const auto page : pages) {
+            bytes.seekp((page - 1) * pageSize);
+            bytes << std::string(static_cast<std::size_t>(pageSize), '\xff');
+        }
+    }
+
+    TemporaryFolder folder;
+    Foundation::Testing::RecordingLogSink logs;
+};
+
+TEST_F(DatabaseRecoveryTests, AFileThatIsNotADatabaseIsMovedAsideAndANewOneCreated) {
+    const std::string garbage(8192, 'x');
+    TemporaryFolder::write(file(), garbage);
+
+    auto database = open();
+    addNote(*database, "after the recovery");
+
+    EXPECT_EQ(TemporaryFolder::contents(aside()), garbage) << "the damaged file is kept for a look";
+    EXPECT_EQ(database->read(readNotes).size(), 1u);
+
+    const auto records = logs.records("Storehold", "Database");
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].type, Foundation::OSLogType::error);
+    EXPECT_NE(records[0].message.find(file().string()), std::string::npos) << records[0].message;
+    EXPECT_NE(records[0].message.find(aside().string()), std::string::npos) << records[0].message;
+    EXPECT_NE(records[0].message.find("corrupt"), std::string::npos) << records[0].message;
+
+    database.reset();
+    EXPECT_EQ(open()->read(readNotes).front().value(), "after the recovery") << "the new file persists";
+}
+
+TEST_F(DatabaseRecoveryTests, DamageMetInAReadIsRecoveredAndTheReadRunsAgainOnTheNewFile) {
+    damageNotesTable();
+    TemporaryFolder::write(aside(), "an older damaged file");
+
+    auto database = open();
+    EXPECT_TRUE(database->read(readNotes).empty());
+    EXPECT_TRUE(std::filesystem::exists(aside()));
+    EXPECT_NE(TemporaryFolder::contents(aside()), "an older damaged file") << "the newest damaged file replaces it";
+    EXPECT_EQ(logs.records("Storehold", "Database").size(), 1u);
+
+    addNote(*database, "fresh");
+    EXPECT_EQ(database->read(readNotes).size(), 1u);
+}
+
+TEST_F(DatabaseRecoveryTests, DamageMetInAWriteIsRecoveredAndObserversHearOfTheNewContents) {
+    damageNotesTable();
+    auto database = open();
+    std::vector<std::size_t> kinds;
+    std::vector<std::size_t> counts;
+    auto token = database->observe<std::string>("people", [](DatabaseConnection&) { return ResultsCollection<std::string>::Elements{}; },
+                                                [&](Change change) {
+                                                    kinds.push_back(change.index());
+                                                    counts.push_back(change.result()->value()->count());
+                                                });
+    Dispatch::MainQueue::drain();  // opens the file, whose damaged table is not read yet
+    ASSERT_EQ(kinds, (std::vector<std::size_t>{0}));
+
+    addNote(*database, "written after the damage");  // meets the damaged pages, recovers, writes again
+    Dispatch::MainQueue::drain();
+
+    EXPECT_TRUE(std::filesystem::exists(aside()));
+    EXPECT_EQ(database->read(readNotes).size(), 1u);
+    EXPECT_EQ(kinds, (std::vector<std::size_t>{0, 1})) << "a recovery changes every table";
+}
+
+} // namespace
