@@ -10,7 +10,7 @@ packages=(
   libcurl4-openssl-dev libsqlite3-dev
   libfreetype-dev libharfbuzz-dev libcairo2-dev libjpeg-dev libwebp-dev
   fonts-noto-core fonts-noto-extra fonts-dejavu-core
-  libsecret-1-dev dbus libcpp-httplib-dev
+  libsecret-1-dev dbus gnome-keyring libcpp-httplib-dev
   clang-16 lld-16 libfuzzer-16-dev libclang-rt-16-dev
   nlohmann-json3-dev
   binutils
