@@ -1,0 +1,7 @@
+#include "Keystash/Sources/Keystash/UserDefaultOverrideRepresentable.hpp"
+
+namespace Keystash {
+
+UserDefaultOverrideRepresentable::~UserDefaultOverrideRepresentable() = default;
+
+} // namespace Keystash
