@@ -1,11 +1,15 @@
 #pragma once
 
 #include "Outside/Endpointry/DTOs/ImageDTO.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
+#include "Outside/Endpointry/DTOs/TipSectionDTO.hpp"
+#include "Outside/Endpointry/DTOs/UserDTO.hpp"
+#include "Platform/Foundation/Date.hpp"
+#include "Platform/Foundation/Decoder.hpp"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Endpointry {
 
@@ -14,12 +18,17 @@ struct TipDTO {
     std::int64_t id = 0;
     std::optional<std::string> title{};
     std::optional<ImageDTO> coverImage{};
+    std::optional<Foundation::Date> publishedAt{};
+    std::vector<TipSectionDTO> sections{};
+    UserDTO user{};
 
     friend bool operator==(const TipDTO&, const TipDTO&) = default;
 
-    static constexpr auto codingKeys =
-        Foundation::codingKeys(Foundation::key("id", &TipDTO::id), Foundation::key("title", &TipDTO::title),
-                               Foundation::key("cover_image", &TipDTO::coverImage));
+    // Keys "id", "title", "cover_image", "published_at", "sections", "user". A tip embedded as
+    // the target of a recipe link may come without its sections and author, of which only the
+    // identifier, title and cover are read there: a missing "sections" decodes as no sections and
+    // a missing "user" as an empty user record. Present values are decoded strictly.
+    static TipDTO decode(Foundation::Decoder& decoder);
 };
 
 } // namespace Endpointry

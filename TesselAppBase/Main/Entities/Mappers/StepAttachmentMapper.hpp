@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Outside/Endpointry/DTOs/StepAttachmentDTO.hpp"
+#include "Outside/Entityset/StepAttachment.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/ImageMapper.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/VideoMapper.hpp"
+
+namespace TesselAppBase {
+
+// The image and the video are mapped each on its own: an attachment may have both or neither.
+struct StepAttachmentMapper {
+    StepAttachmentMapper() = delete;
+
+    static Entityset::StepAttachment toEntity(const Endpointry::StepAttachmentDTO& dto) {
+        return Entityset::StepAttachment{
+            .id = dto.id,
+            .image = dto.image ? std::optional(ImageMapper::toEntity(*dto.image)) : std::nullopt,
+            .video = dto.video ? std::optional(VideoMapper::toEntity(*dto.video)) : std::nullopt,
+        };
+    }
+};
+
+} // namespace TesselAppBase
