@@ -31,7 +31,30 @@ constexpr auto feedItemTypes = Base::rawValueTable<Type, std::string_view>({
 static_assert(feedItemTypes.size() == 18);
 static_assert(feedItemTypes.isOneToOne());
 
+constexpr auto verbs = Base::rawValueTable<FeedItem::Verb, std::string_view>({
+    {FeedItem::Verb::published, "published"},
+    {FeedItem::Verb::cooksnapped, "cooksnapped"},
+    {FeedItem::Verb::commented, "commented"},
+    {FeedItem::Verb::reacted, "reacted"},
+    {FeedItem::Verb::bookmarked, "bookmarked"},
+    {FeedItem::Verb::recommended, "recommended"},
+});
+static_assert(verbs.size() == 6);
+static_assert(verbs.isOneToOne());
+
 } // namespace
+
+std::string_view FeedItem::Verb::rawValue() const {
+    return verbs.rawValue(*this);
+}
+
+std::optional<FeedItem::Verb> FeedItem::Verb::fromRawValue(std::string_view raw) {
+    return verbs.fromRawValue(raw);
+}
+
+std::span<const FeedItem::Verb> FeedItem::Verb::allCases() {
+    return verbs.allCases();
+}
 
 std::string_view FeedItem::FeedItemType::rawValue() const {
     return feedItemTypes.rawValue(*this);

@@ -2,6 +2,7 @@
 
 #include "Outside/Endpointry/DTOs/FeedItemExtraDTO.hpp"
 #include "Platform/Foundation/CodingKeys.hpp"
+#include "Platform/Foundation/Date.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -45,6 +46,7 @@ struct FeedActivityDTO {
     };
 
     std::string id{};
+    Foundation::Date occurredAt{};
     std::optional<FeedItemExtraDTO> actor{};
     std::optional<Verb> verb{};
     std::optional<FeedItemExtraDTO> subject{};
@@ -53,7 +55,8 @@ struct FeedActivityDTO {
     friend bool operator==(const FeedActivityDTO&, const FeedActivityDTO&) = default;
 
     static constexpr auto codingKeys = Foundation::codingKeys(
-        Foundation::key("id", &FeedActivityDTO::id), Foundation::key("actor", &FeedActivityDTO::actor),
+        Foundation::key("id", &FeedActivityDTO::id), Foundation::key("occurred_at", &FeedActivityDTO::occurredAt),
+        Foundation::key("actor", &FeedActivityDTO::actor),
         Foundation::key("verb", &FeedActivityDTO::verb), Foundation::key("subject", &FeedActivityDTO::subject),
         Foundation::key("via", &FeedActivityDTO::via));
 };

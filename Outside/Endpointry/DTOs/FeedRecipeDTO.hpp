@@ -1,26 +1,51 @@
 #pragma once
 
+#include "Outside/Endpointry/DTOs/FeedIngredientDTO.hpp"
+#include "Outside/Endpointry/DTOs/FeedItemExtraDTO.hpp"
 #include "Outside/Endpointry/DTOs/ImageDTO.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
+#include "Outside/Endpointry/DTOs/MentionDTO.hpp"
+#include "Outside/Endpointry/DTOs/ReactionCountDTO.hpp"
+#include "Outside/Endpointry/DTOs/StepAttachmentDTO.hpp"
+#include "Platform/Foundation/Date.hpp"
+#include "Platform/Foundation/Decoder.hpp"
 #include "Platform/Foundation/URL.hpp"
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace Endpointry {
 
-// A recipe side-loaded with a feed page.
+// A recipe side-loaded with a feed page. Its author is a reference into the same page. The
+// recipe's page is required; a URL has no empty value, so the value is decoded by hand.
 struct FeedRecipeDTO {
     std::int64_t id = 0;
-    // The recipe's page. The API always sends it; optional only because a URL has no empty value.
-    std::optional<Foundation::URL> url{};
+    std::optional<std::string> title{};
+    std::optional<std::string> story{};
+    std::optional<std::string> cookingTime{};
+    std::optional<Foundation::Date> publishedAt{};
+    Foundation::URL url;
+    std::int64_t bookmarksCount = 0;
+    std::vector<ReactionCountDTO> reactionCounts{};
+    std::optional<std::int64_t> viewCount{};
+    std::optional<FeedItemExtraDTO> user{};
+    std::int64_t feedbacksCount = 0;
+    std::optional<double> imageVerticalOffset{};
+    std::optional<double> imageHorizontalOffset{};
     std::optional<ImageDTO> image{};
+    std::vector<StepAttachmentDTO> stepAttachments{};
+    std::vector<FeedIngredientDTO> ingredients{};
+    std::vector<MentionDTO> mentions{};
 
     friend bool operator==(const FeedRecipeDTO&, const FeedRecipeDTO&) = default;
 
-    static constexpr auto codingKeys = Foundation::codingKeys(Foundation::key("id", &FeedRecipeDTO::id),
-                                                              Foundation::key("url", &FeedRecipeDTO::url),
-                                                              Foundation::key("image", &FeedRecipeDTO::image));
+    // Keys "id", "title", "story", "cooking_time", "published_at", "url", "bookmarks_count",
+    // "reaction_counts", "view_count", "user", "feedbacks_count", "image_vertical_offset",
+    // "image_horizontal_offset", "image", "step_attachments", "ingredients", "mentions". The
+    // counts default to 0 and the lists to empty when the page leaves them out; a missing or
+    // invalid URL is a decoding error.
+    static FeedRecipeDTO decode(Foundation::Decoder& decoder);
 };
 
 } // namespace Endpointry

@@ -44,18 +44,21 @@ TEST(GuestFeed, TheTransferItemTypesMirrorTheModelsTypes) {
 TEST(GuestFeed, APageDecodesWithItsSideLoadedRecipesAndKeepsUnknownTexts) {
     auto page = Foundation::JSONDecoder().decode<Endpointry::FeedItemsResultDTO>(Foundation::Data::fromString(R"({
       "result": [
-        {"id": "i1", "type": "inspiration_recipe", "activities": [
-          {"id": "a1", "verb": "recommended", "subject": {"id": 9, "type": "recipe"}, "actor": {"id": 2, "type": "user"}},
-          {"id": "a2", "verb": "teleported"},
-          {"id": "a3"}
+        {"id": "i1", "type": "inspiration_recipe", "occurred_at": 0, "total_activity_count": 3, "context": {"origin": "following", "score": 1.5, "labels": []}, "activities": [
+          {"id": "a1", "occurred_at": 0, "verb": "recommended", "subject": {"id": 9, "type": "recipe"}, "actor": {"id": 2, "type": "user"}},
+          {"id": "a2", "occurred_at": 0, "verb": "teleported"},
+          {"id": "a3", "occurred_at": 0}
         ]},
-        {"id": "i2", "type": "brand_new_kind", "activities": []}
+        {"id": "i2", "type": "brand_new_kind", "occurred_at": 0, "total_activity_count": 3, "context": {"origin": "following", "score": 1.5, "labels": []}, "activities": []}
       ],
-      "extra": {"data": [
+      "extra": {"after": "c2", "links": {}, "bookmarked_recipe_ids": [], "current_user_reactions": [],
+                "reaction_counts": [], "data": [
         {"type": "recipe", "id": 9, "url": "https://example.com/recipes/9",
          "image": {"id": "img9", "url": "https://img.example.com/r/9"}},
         {"type": "recipe", "id": 10, "url": "https://example.com/recipes/10"},
-        {"type": "user", "id": 2, "name": "Ann"}
+        {"type": "user", "id": 2, "name": "Ann", "href": "https://example.com/users/2", "kitova_id": "ann",
+         "published_cooksnaps_count": 1, "published_recipes_count": 4},
+        {"type": "feeds/contest", "id": 3}, {"type": "brand_new_kind", "id": 4}
       ]}
     })"));
     ASSERT_EQ(page.result.size(), 2u);
@@ -71,19 +74,23 @@ TEST(GuestFeed, APageDecodesWithItsSideLoadedRecipesAndKeepsUnknownTexts) {
     EXPECT_EQ(page.result[1].type.rawValue(), "brand_new_kind");
 
     const auto& data = page.extra.data;
-    ASSERT_EQ(data.size(), 3u);
+    ASSERT_EQ(data.size(), 5u);
     const auto* recipe = data[0].as<Endpointry::FeedRecipeDTO>();
     ASSERT_NE(recipe, nullptr);
     EXPECT_EQ(recipe->id, 9);
     EXPECT_EQ(recipe->url, Foundation::URL::fromString("https://example.com/recipes/9"));
     EXPECT_EQ(recipe->image->url, Foundation::URL::fromString("https://img.example.com/r/9"));
     EXPECT_FALSE(data[1].as<Endpointry::FeedRecipeDTO>()->image.has_value());
-    EXPECT_EQ(data[2], Endpointry::FeedItemPolymorphicDTO::other("user"));
+    ASSERT_NE(data[2].as<Endpointry::FeedUserDTO>(), nullptr);
+    EXPECT_EQ(data[2].as<Endpointry::FeedUserDTO>()->publishedRecipesCount, 4);
+    EXPECT_TRUE(data[3].is<Endpointry::FeedContestDTO>());
+    EXPECT_EQ(data[4], Endpointry::FeedItemPolymorphicDTO::other("brand_new_kind"));
 
     // Through the erased endpoint, as the client decodes it.
     const Endpointry::Endpoints::GuestFeedItems feed{Entityset::CursorPaginationParams{std::nullopt, 10}};
     Endpointry::AnyEndpoint endpoint(feed);
-    auto decoded = endpoint.decodeResponse(Foundation::Data::fromString(R"({"result": [], "extra": {"data": []}})"));
+    auto decoded = endpoint.decodeResponse(Foundation::Data::fromString(R"({"result": [], "extra": {"after": "", "links": {}, "data": [],
+        "bookmarked_recipe_ids": [], "current_user_reactions": [], "reaction_counts": []}})"));
     EXPECT_EQ(std::any_cast<Endpointry::FeedItemsResultDTO>(decoded), Endpointry::FeedItemsResultDTO{});
 }
 

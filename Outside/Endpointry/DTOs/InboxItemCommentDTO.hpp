@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Outside/Endpointry/DTOs/CommentDTO.hpp"
+
+#include <optional>
+#include <string>
+
+namespace Endpointry {
+
+// The comment an inbox item is about: a comment with its replies, plus the inbox object's type.
+struct InboxItemCommentDTO : CommentDTO {
+    std::optional<std::string> type{};
+
+    friend bool operator==(const InboxItemCommentDTO&, const InboxItemCommentDTO&) = default;
+};
+
+} // namespace Endpointry

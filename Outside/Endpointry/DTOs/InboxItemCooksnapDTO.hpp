@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Outside/Endpointry/DTOs/CooksnapDTO.hpp"
+
+#include <optional>
+#include <string>
+
+namespace Endpointry {
+
+// The cooksnap an inbox item is about: a full cooksnap, plus the inbox object's type.
+struct InboxItemCooksnapDTO : CooksnapDTO {
+    std::optional<std::string> type{};
+
+    friend bool operator==(const InboxItemCooksnapDTO&, const InboxItemCooksnapDTO&) = default;
+};
+
+} // namespace Endpointry

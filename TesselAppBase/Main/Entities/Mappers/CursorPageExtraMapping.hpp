@@ -1,0 +1,37 @@
+#pragma once
+
+#include "TesselAppBase/Main/Entities/Mappers/CursorLinksMapper.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/ReactionCountMapper.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/ReactionMapper.hpp"
+
+#include <utility>
+#include <vector>
+
+namespace TesselAppBase::mapperDetail {
+
+// The one rule of every cursor page's extra (comments, replies, cooksnaps): links, total count,
+// cursors, then all reactions before any reaction count, so that a bad reaction wins over a bad
+// count. `Extra` is the model's extra, `DTO` the page's transfer extra.
+template <class Extra, class DTO>
+Extra cursorPageExtra(const DTO& dto) {
+    auto links = CursorLinksMapper::toEntity(dto.links);
+
+    std::vector<Entityset::Reaction> reactions;
+    reactions.reserve(dto.currentUserReactions.size());
+    for (const auto& reaction : dto.currentUserReactions) reactions.push_back(ReactionMapper::toEntity(reaction));
+
+    std::vector<Entityset::ReactionCount> counts;
+    counts.reserve(dto.reactionCounts.size());
+    for (const auto& count : dto.reactionCounts) counts.push_back(ReactionCountMapper::toEntity(count));
+
+    return Extra{
+        .totalCount = dto.totalCount,
+        .links = std::move(links),
+        .before = dto.before,
+        .after = dto.after,
+        .currentUserReactions = std::move(reactions),
+        .reactionCounts = std::move(counts),
+    };
+}
+
+} // namespace TesselAppBase::mapperDetail

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Outside/Endpointry/DTOs/FeedItemExtraDTO.hpp"
+#include "Outside/Endpointry/DTOs/FeedItemPolymorphicDTO.hpp"
+#include "Outside/Entityset/FeedItemData.hpp"
+
+#include <optional>
+#include <vector>
+
+namespace TesselAppBase {
+
+class FeedSideLoadedData;
+
+// Resolves a feed reference against the page's side-loaded objects: the first object it
+// designates, mapped by its kind. A reference that designates nothing, or an object already
+// being resolved further up the chain, gives nothing. Passes on the throws of the mappers it
+// calls.
+struct FeedItemDataMapper {
+    FeedItemDataMapper() = delete;
+
+    // A comment takes its author from actorReference.
+    static std::optional<Entityset::FeedItemData> toEntity(
+        const std::optional<Endpointry::FeedItemExtraDTO>& dataReference,
+        const std::optional<Endpointry::FeedItemExtraDTO>& actorReference,
+        const std::vector<Endpointry::FeedItemPolymorphicDTO>& data);
+    // The same against an index built once for the page.
+    static std::optional<Entityset::FeedItemData> toEntity(
+        const std::optional<Endpointry::FeedItemExtraDTO>& dataReference,
+        const std::optional<Endpointry::FeedItemExtraDTO>& actorReference, FeedSideLoadedData& data);
+};
+
+} // namespace TesselAppBase
