@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Outside/Endpointry/DTOs/CommentDTO.hpp"
+#include "Platform/Foundation/Decoder.hpp"
 
 #include <optional>
 #include <string>
@@ -12,6 +13,9 @@ struct InboxItemCommentDTO : CommentDTO {
     std::optional<std::string> type{};
 
     friend bool operator==(const InboxItemCommentDTO&, const InboxItemCommentDTO&) = default;
+
+    // The comment's keys plus "type".
+    static InboxItemCommentDTO decode(Foundation::Decoder& decoder);
 };
 
 } // namespace Endpointry

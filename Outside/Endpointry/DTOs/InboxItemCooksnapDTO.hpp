@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Outside/Endpointry/DTOs/CooksnapDTO.hpp"
+#include "Platform/Foundation/Decoder.hpp"
 
 #include <optional>
 #include <string>
@@ -12,6 +13,9 @@ struct InboxItemCooksnapDTO : CooksnapDTO {
     std::optional<std::string> type{};
 
     friend bool operator==(const InboxItemCooksnapDTO&, const InboxItemCooksnapDTO&) = default;
+
+    // The cooksnap's keys plus "type".
+    static InboxItemCooksnapDTO decode(Foundation::Decoder& decoder);
 };
 
 } // namespace Endpointry

@@ -29,6 +29,28 @@ constexpr auto actionRawValues = Base::rawValueTable<InboxItemDTO::Action::Case,
 });
 static_assert(actionRawValues.isOneToOne());
 
+constexpr auto targetTypeRawValues = Base::rawValueTable<InboxItemDTO::TargetType::Case, std::string_view>({
+    {InboxItemDTO::TargetType::cooksnap, "cooksnap"},
+    {InboxItemDTO::TargetType::unmapped1, "unmapped_1"},
+    {InboxItemDTO::TargetType::comment, "comment"},
+    {InboxItemDTO::TargetType::withoutPayload1, "without_payload_1"},
+    {InboxItemDTO::TargetType::unmapped2, "unmapped_2"},
+    {InboxItemDTO::TargetType::unmapped3, "unmapped_3"},
+    {InboxItemDTO::TargetType::recipeLink, "recipe_link"},
+    {InboxItemDTO::TargetType::moderationMessage, "moderation_message"},
+    {InboxItemDTO::TargetType::secondModerationMessage, "second_moderation_message"},
+    {InboxItemDTO::TargetType::unmapped4, "unmapped_4"},
+    {InboxItemDTO::TargetType::unmapped5, "unmapped_5"},
+    {InboxItemDTO::TargetType::withoutPayload3, "without_payload_3"},
+    {InboxItemDTO::TargetType::unmapped6, "unmapped_6"},
+    {InboxItemDTO::TargetType::withoutPayload2, "without_payload_2"},
+    {InboxItemDTO::TargetType::withoutPayload4, "without_payload_4"},
+    {InboxItemDTO::TargetType::recipeWithCooksnaps, "recipe_with_cooksnaps"},
+    {InboxItemDTO::TargetType::tip, "tip"},
+});
+static_assert(targetTypeRawValues.size() == 17);
+static_assert(targetTypeRawValues.isOneToOne());
+
 } // namespace
 
 InboxItemDTO::Action::Action(Case value) : rawValue_(actionRawValues.rawValue(value)) {}
@@ -39,6 +61,16 @@ std::optional<InboxItemDTO::Action::Case> InboxItemDTO::Action::knownCase() cons
 
 std::span<const InboxItemDTO::Action::Case> InboxItemDTO::Action::knownCases() {
     return actionRawValues.allCases();
+}
+
+InboxItemDTO::TargetType::TargetType(Case value) : rawValue_(targetTypeRawValues.rawValue(value)) {}
+
+std::optional<InboxItemDTO::TargetType::Case> InboxItemDTO::TargetType::knownCase() const {
+    return targetTypeRawValues.fromRawValue(rawValue_);
+}
+
+std::span<const InboxItemDTO::TargetType::Case> InboxItemDTO::TargetType::knownCases() {
+    return targetTypeRawValues.allCases();
 }
 
 } // namespace Endpointry

@@ -13,6 +13,7 @@
 #include "Outside/Endpointry/DTOs/InboxItemRecipeWithCooksnapsDTO.hpp"
 #include "Outside/Endpointry/DTOs/InboxItemTipDTO.hpp"
 #include "Outside/Endpointry/DTOs/InboxItemUserDTO.hpp"
+#include "Platform/Foundation/Decoder.hpp"
 
 #include <type_traits>
 #include <utility>
@@ -20,8 +21,10 @@
 
 namespace Endpointry {
 
-// The thing an inbox item points at, exactly one of thirteen kinds. The order of the kinds is
-// fixed; code that needs a kind asks for it by type.
+// The thing an inbox item points at, exactly one of thirteen kinds, told apart by its "type" text
+// ("recipe", "user", "reaction", "moderation_message", "tip", "comment", "follow", "recipe_link",
+// "milestone", "like", "cooksnap", "recipe_with_cooksnaps", "premium_referral"). The order of the
+// kinds is fixed; code that needs a kind asks for it by type.
 class InboxItemPolymorphicDTO {
 public:
     using Storage = std::variant<InboxItemRecipeDTO, InboxItemUserDTO, InboxItemReactionDTO,
@@ -29,10 +32,12 @@ public:
                                  InboxItemFollowDTO, InboxItemRecipeLinkDTO, InboxItemMilestoneDTO, InboxItemLikeDTO,
                                  InboxItemCooksnapDTO, InboxItemRecipeWithCooksnapsDTO, InboxItemPremiumReferralDTO>;
 
+    // From any one of the payload types.
     template <class Payload>
-        requires std::is_constructible_v<Storage, std::in_place_type_t<std::decay_t<Payload>>, Payload&&>
+        requires(!std::is_same_v<std::remove_cvref_t<Payload>, InboxItemPolymorphicDTO>) &&
+                std::is_constructible_v<Storage, std::in_place_type_t<std::remove_cvref_t<Payload>>, Payload&&>
     InboxItemPolymorphicDTO(Payload&& payload)
-        : value_(std::in_place_type<std::decay_t<Payload>>, std::forward<Payload>(payload)) {}
+        : value_(std::in_place_type<std::remove_cvref_t<Payload>>, std::forward<Payload>(payload)) {}
 
     template <class Case>
     bool is() const {
@@ -44,6 +49,9 @@ public:
     }
     // The kind's position, from 0.
     std::size_t index() const { return value_.index(); }
+
+    // Throws DecodingError.dataCorrupted for a type text of no kind.
+    static InboxItemPolymorphicDTO decode(Foundation::Decoder& decoder);
 
     friend bool operator==(const InboxItemPolymorphicDTO&, const InboxItemPolymorphicDTO&) = default;
 

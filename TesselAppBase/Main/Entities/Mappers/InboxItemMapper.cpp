@@ -64,8 +64,12 @@ Entityset::InboxItem InboxItemMapper::toEntity(const Endpointry::InboxItemDTO& d
     };
 }
 
-Target InboxItemMapper::target(const std::optional<Endpointry::InboxItemPolymorphicDTO>& payload, TargetType type) {
-    switch (type) {
+Target InboxItemMapper::target(const std::optional<Endpointry::InboxItemPolymorphicDTO>& payload,
+                               const TargetType& type) {
+    // A type the API framework does not know has no row.
+    const auto known = type.knownCase();
+    if (!known) return Target(Target::unsupported);
+    switch (*known) {
     case TargetType::withoutPayload1: return Target(Target::withoutPayload1);
     case TargetType::withoutPayload2: return Target(Target::withoutPayload2);
     case TargetType::withoutPayload3: return Target(Target::withoutPayload3);
@@ -86,7 +90,7 @@ Target InboxItemMapper::target(const std::optional<Endpointry::InboxItemPolymorp
     }
     if (!payload) return Target(Target::unsupported);
 
-    switch (type) {
+    switch (*known) {
     case TargetType::cooksnap:
         return converted<Target::cooksnap, Endpointry::InboxItemCooksnapDTO>(
             *payload, [](const Endpointry::CooksnapDTO& dto) { return CooksnapMapper::toEntity(dto); });
@@ -108,9 +112,7 @@ Target InboxItemMapper::target(const std::optional<Endpointry::InboxItemPolymorp
     case TargetType::tip:
         return converted<Target::tip, Endpointry::InboxItemTipDTO>(
             *payload, [](const auto& dto) { return TipMapper::toEntity(dto); });
-    default:
-        // A type the API framework adds later has no row.
-        return Target(Target::unsupported);
+    default: return Target(Target::unsupported);
     }
 }
 

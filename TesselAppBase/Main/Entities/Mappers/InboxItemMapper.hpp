@@ -20,7 +20,7 @@ struct InboxItemMapper {
 
 private:
     static Entityset::InboxItem::Target target(const std::optional<Endpointry::InboxItemPolymorphicDTO>& payload,
-                                               Endpointry::InboxItemDTO::TargetType type);
+                                               const Endpointry::InboxItemDTO::TargetType& type);
     static Entityset::InboxItem::Icon icon(const Endpointry::EmojiIconDTO& dto);
 };
 
