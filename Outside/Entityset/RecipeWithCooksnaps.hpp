@@ -14,7 +14,7 @@ namespace Entityset {
 // A recipe shown with its latest cooksnaps and how many it has in all.
 struct RecipeWithCooksnaps {
     std::int64_t id = 0;
-    std::string title{};
+    std::optional<std::string> title{};
     std::vector<CooksnapPreview> cooksnaps{};
     std::int64_t cooksnapsCount = 0;
     UserThumbnail user{};

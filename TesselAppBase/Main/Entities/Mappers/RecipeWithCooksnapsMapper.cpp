@@ -13,7 +13,7 @@ RecipeWithCooksnapsMapper::toEntity(const Endpointry::InboxItemRecipeWithCooksna
     for (const auto& cooksnap : dto.cooksnaps) cooksnaps.push_back(CooksnapPreviewMapper::toEntity(cooksnap));
     return Entityset::RecipeWithCooksnaps{
         .id = dto.id,
-        .title = dto.title.value_or(std::string()),
+        .title = dto.title,
         .cooksnaps = std::move(cooksnaps),
         .cooksnapsCount = dto.cooksnapsCount,
         .user = UserThumbnailMapper::toEntity(dto.user),

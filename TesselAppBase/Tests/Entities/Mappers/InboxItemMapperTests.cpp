@@ -350,7 +350,7 @@ TEST(RecipeWithCooksnapsMapper, MapsTheRecipeItsCooksnapsInOrderAndItsAuthor) {
     bare.image.reset();
     bare.cooksnaps.clear();
     const auto mappedBare = RecipeWithCooksnapsMapper::toEntity(bare);
-    EXPECT_EQ(mappedBare.title, "");
+    EXPECT_FALSE(mappedBare.title) << "an absent title stays absent, not the empty text";
     EXPECT_FALSE(mappedBare.image);
     EXPECT_TRUE(mappedBare.cooksnaps.empty());
 }
