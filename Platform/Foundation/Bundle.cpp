@@ -171,7 +171,50 @@ struct Bundle::Info {
     PropertyListValue::Dictionary dictionary;
 };
 
-Bundle::Bundle(std::string path) : path_(std::move(path)) {}
+struct Bundle::Entries {
+    std::unordered_map<std::string, bool, Hash, std::equal_to<>> isFolder;
+};
+
+Bundle::Bundle(std::string path, bool keepsEntries) : path_(std::move(path)), keepsEntries_(keepsEntries) {}
+
+const Bundle::Entries& Bundle::entries() const {
+    std::call_once(entriesOnce_, [this] {
+        entries_ = std::make_unique<Entries>();
+        std::error_code error;
+        for (fs::directory_iterator it(path_, error), end; !error && it != end; it.increment(error)) {
+            // Links are followed, as stat() does for the lookups that are not kept.
+            std::error_code kindError;
+            const fs::file_status status = fs::status(it->path(), kindError);
+            if (kindError || !fs::exists(status)) continue;
+            entries_->isFolder.emplace(it->path().filename().string(), fs::is_directory(status));
+        }
+    });
+    return *entries_;
+}
+
+std::optional<std::pair<std::string, bool>> Bundle::rootResource(std::string_view name,
+                                                                 std::optional<std::string_view> extension) const {
+    if (!keepsEntries_) {
+        auto found = resourceLocation(path_, name, extension, std::nullopt, std::nullopt);
+        if (!found) return std::nullopt;
+        return std::pair{std::move(found->path), found->isDirectory};
+    }
+    if (!isContainedName(name)) return std::nullopt;
+    const bool hasExtension = extension && !extension->empty();
+    if (hasExtension && !isContainedName(*extension)) return std::nullopt;
+    std::string path = path_;
+    path += '/';
+    const std::size_t nameStart = path.size();
+    path += name;
+    if (hasExtension) {
+        path += '.';
+        path += *extension;
+    }
+    const auto& known = entries().isFolder;
+    const auto found = known.find(std::string_view(path).substr(nameStart));
+    if (found == known.end()) return std::nullopt;
+    return std::pair{std::move(path), found->second};
+}
 
 Bundle::~Bundle() = default;
 
@@ -179,6 +222,35 @@ std::shared_ptr<Bundle> Bundle::fromPath(std::string_view path) {
     auto normal = absoluteNormalPath(path);
     if (!normal || !isDirectory(*normal)) return nullptr;
     return std::shared_ptr<Bundle>(new Bundle(std::move(*normal)));
+}
+
+std::shared_ptr<Bundle> Bundle::withPath(std::string_view path) {
+    struct Known {
+        std::shared_mutex mutex;
+        // Keyed by the path as callers spell it and by its normal form.
+        std::unordered_map<std::string, std::shared_ptr<Bundle>, Hash, std::equal_to<>> bundles;
+    };
+    // Never destroyed: bundles handed out stay valid while the process exits.
+    static Known* const known = new Known;
+    // A relative spelling means another folder once the current directory changes.
+    std::optional<std::string> absolute;
+    if (path.empty() || path.front() != '/') {
+        absolute = absoluteNormalPath(path);
+        if (!absolute) return nullptr;
+        path = *absolute;
+    }
+    {
+        std::shared_lock lock(known->mutex);
+        if (const auto found = known->bundles.find(path); found != known->bundles.end()) return found->second;
+    }
+    auto normalPath = absoluteNormalPath(path);
+    if (!normalPath || !isDirectory(*normalPath)) return nullptr;
+    std::shared_ptr<Bundle> fresh(new Bundle(std::move(*normalPath), true));
+    std::unique_lock lock(known->mutex);
+    // Another spelling, or another thread, may have made it first.
+    const auto normal = known->bundles.try_emplace(fresh->bundlePath(), std::move(fresh)).first;
+    known->bundles.try_emplace(std::string(path), normal->second);
+    return normal->second;
 }
 
 std::shared_ptr<Bundle> Bundle::fromURL(const URL& url) {
@@ -255,7 +327,7 @@ URL Bundle::bundleURL() const {
 }
 
 std::optional<std::string> Bundle::path(std::string_view name, std::optional<std::string_view> type) const {
-    if (auto found = resourceLocation(path_, name, type, std::nullopt, std::nullopt)) return std::move(found->path);
+    if (auto found = rootResource(name, type)) return std::move(found->first);
     return std::nullopt;
 }
 
@@ -266,6 +338,12 @@ std::optional<URL> Bundle::url(std::string_view name, std::optional<std::string_
 std::optional<URL> Bundle::url(std::string_view name, std::optional<std::string_view> extension,
                                std::optional<std::string_view> subdirectory,
                                std::optional<std::string_view> localization) const {
+    const bool atRoot = (!subdirectory || subdirectory->empty()) && (!localization || localization->empty());
+    if (atRoot && name.find('/') == std::string_view::npos) {
+        const auto found = rootResource(name, extension);
+        if (!found) return std::nullopt;
+        return URL::fileURLWithPath(found->first, found->second);
+    }
     const auto found = resourceLocation(path_, name, extension, subdirectory, localization);
     if (!found) return std::nullopt;
     return URL::fileURLWithPath(found->path, found->isDirectory);

@@ -38,6 +38,14 @@ public:
     static std::shared_ptr<Bundle> fromPath(std::string_view path);
     // Absent for a URL that is not a file URL, or whose path is not a folder.
     static std::shared_ptr<Bundle> fromURL(const URL& url);
+    // bundleWithPath: the one bundle object of the process for that folder, made on first use
+    // (absent when the path is not a folder then) and kept for the process. Every spelling of the
+    // path (a relative one taken from the current directory) reaches the same object. As the
+    // platform does, such a bundle also keeps what it has read: later calls touch no disk, and
+    // its lookups at the root (path(), url() without subfolder and localization) answer from the
+    // list of the root's entries read at the first of them, so an entry added or removed later
+    // is not seen through it. fromPath() bundles look afresh every time.
+    static std::shared_ptr<Bundle> withPath(std::string_view path);
 
     // The application's bundle: the replacement set below, else the folder of the executable.
     static std::shared_ptr<Bundle> main();
@@ -118,7 +126,14 @@ public:
                                 std::optional<std::string_view> table = std::nullopt) const;
 
 private:
-    explicit Bundle(std::string path);
+    explicit Bundle(std::string path, bool keepsEntries = false);
+
+    // For a kept bundle: the root's entries (name -> is a folder), read once.
+    struct Entries;
+    const Entries& entries() const;
+    // <root>/<name>[.<extension>] when it exists, from the kept entries or the disk.
+    std::optional<std::pair<std::string, bool>> rootResource(std::string_view name,
+                                                              std::optional<std::string_view> extension) const;
 
     // Info.plist, read once.
     struct Info;
@@ -133,6 +148,9 @@ private:
     };
 
     std::string path_;
+    bool keepsEntries_;
+    mutable std::once_flag entriesOnce_;
+    mutable std::unique_ptr<Entries> entries_;
 
     mutable std::once_flag infoOnce_;
     mutable std::unique_ptr<Info> info_;

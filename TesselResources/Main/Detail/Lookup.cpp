@@ -1,0 +1,68 @@
+#include "TesselResources/Main/Detail/Lookup.hpp"
+
+#include "Platform/Foundation/Bundle.hpp"
+#include "TesselResources/Main/Detail/ResourceNamespace.hpp"
+
+#include <atomic>
+
+namespace TesselResources::detail {
+
+namespace {
+
+constinit std::atomic<const std::shared_ptr<Foundation::Bundle>*> resourcesOverride{nullptr};
+
+} // namespace
+
+const std::shared_ptr<Foundation::Bundle>& resourcesBundle() {
+    if (const auto* replacement = resourcesOverride.load(std::memory_order_acquire)) return *replacement;
+    return R::detail::hostingBundle();
+}
+
+const std::shared_ptr<Foundation::Bundle>* setResourcesBundleOverride(const std::shared_ptr<Foundation::Bundle>* bundle) {
+    return resourcesOverride.exchange(bundle, std::memory_order_acq_rel);
+}
+
+std::string languageIdentifier(const Core::Localization& localization) {
+    std::string identifier = localization.languageCode();
+    if (const auto& script = localization.scriptCode()) {
+        identifier += '-';
+        identifier += *script;
+    }
+    if (const auto& region = localization.regionCode()) {
+        identifier += '-';
+        identifier += *region;
+    }
+    return identifier;
+}
+
+std::shared_ptr<Foundation::Bundle> localizationBundle(const std::shared_ptr<Foundation::Bundle>& resources,
+                                                       const Core::Localization& localization) {
+    if (!resources) return nullptr;
+    const auto path = resources->path(languageIdentifier(localization), "lproj");
+    if (!path) return nullptr;
+    return Foundation::Bundle::withPath(*path);
+}
+
+std::string LocalizedString(std::string_view key, std::optional<std::string_view> tableName,
+                            const std::shared_ptr<Foundation::Bundle>& /*bundle*/, const Core::Localization& localization,
+                            Core::BuildType buildType) {
+    const auto& resources = resourcesBundle();
+    if (const auto folder = localizationBundle(resources, localization)) {
+        std::string text = folder->localizedString(key, fallbackProbe, tableName);
+        if (text != fallbackProbe) return text;
+    }
+    switch (buildType) {
+    case Core::BuildType::deploygateBeta:
+    case Core::BuildType::deploygatePR:
+    case Core::BuildType::local:
+        return std::string(key);
+    case Core::BuildType::release:
+    case Core::BuildType::deploygateRC:
+        break;
+    }
+    if (const auto fallback = localizationBundle(resources, Core::Localization::default_()))
+        return fallback->localizedString(key, key, tableName);
+    return std::string(key);
+}
+
+} // namespace TesselResources::detail
