@@ -13,6 +13,38 @@ std::span<const Migration> Schema::migrations() {
          "  data TEXT NOT NULL"
          ");"
          "CREATE INDEX private_users_by_sequence ON private_users (sequence);"},
+        // Tip drafts in columns: image edits are rows of their own, which the uploader updates.
+        {"tip edits",
+         "CREATE TABLE tip_edits ("
+         "  local_id TEXT PRIMARY KEY NOT NULL,"
+         "  remote_id INTEGER,"
+         "  sequence INTEGER NOT NULL,"
+         "  title TEXT NOT NULL"
+         ");"
+         "CREATE INDEX tip_edits_by_remote_id ON tip_edits (remote_id);"
+         "CREATE TABLE tip_edit_sections ("
+         "  tip_local_id TEXT NOT NULL,"
+         "  position INTEGER NOT NULL,"
+         "  remote_id INTEGER,"
+         "  marked_for_removal INTEGER NOT NULL,"
+         "  description TEXT NOT NULL,"
+         "  media_kind INTEGER,"
+         "  image_local_id TEXT,"
+         "  video_id TEXT,"
+         "  PRIMARY KEY (tip_local_id, position)"
+         ");"
+         "CREATE TABLE image_edits ("
+         "  local_id TEXT PRIMARY KEY NOT NULL,"
+         "  tip_local_id TEXT NOT NULL,"
+         "  sequence INTEGER NOT NULL,"
+         "  source_kind INTEGER NOT NULL,"
+         "  local_path TEXT,"
+         "  image_id TEXT,"
+         "  image_url TEXT,"
+         "  image_url_query TEXT,"
+         "  uploader_status INTEGER NOT NULL"
+         ");"
+         "CREATE INDEX image_edits_by_tip_edit ON image_edits (tip_local_id, sequence);"},
     };
     return steps;
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Platform/Foundation/NSError.hpp"
+#include "TesselAppBase/Main/Errors/CrashlyticsProtocol.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace TesselAppBaseTests {
+
+// Keeps what the error recorder hands the crash reporter.
+class RecordingCrashlytics final : public TesselAppBase::CrashlyticsProtocol {
+public:
+    void setUserID(std::optional<std::string>) override {}
+    void setCustomValue(std::optional<Foundation::AnyValue>, const std::string&) override {}
+    void record(Base::AnyError error) override { errors.push_back(std::move(error)); }
+    void log(const std::string& line) override { lines.push_back(line); }
+
+    // The recorded errors as NSErrors (null where one is of another type).
+    std::vector<const Foundation::NSError*> nsErrors() const {
+        std::vector<const Foundation::NSError*> result;
+        for (const auto& error : errors) result.push_back(dynamic_cast<const Foundation::NSError*>(error.get()));
+        return result;
+    }
+
+    std::vector<Base::AnyError> errors;
+    std::vector<std::string> lines;
+};
+
+} // namespace TesselAppBaseTests
