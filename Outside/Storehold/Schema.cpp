@@ -45,6 +45,28 @@ std::span<const Migration> Schema::migrations() {
          "  uploader_status INTEGER NOT NULL"
          ");"
          "CREATE INDEX image_edits_by_tip_edit ON image_edits (tip_local_id, sequence);"},
+        // Recently saved recipes, one row per recipe. Newest first by bookmark id (the server hands
+        // them out rising), then by the order they were written in.
+        {"recently saved recipes",
+         "CREATE TABLE recently_saved_recipes ("
+         "  recipe_id INTEGER PRIMARY KEY NOT NULL,"
+         "  bookmark_id INTEGER,"
+         "  sequence INTEGER NOT NULL,"
+         "  data TEXT NOT NULL"
+         ");"
+         "CREATE INDEX recently_saved_recipes_by_order ON recently_saved_recipes (bookmark_id, sequence);"},
+        // Comments keep their thread as JSON; a deleted comment keeps its row. Cooksnaps keep
+        // only their text.
+        {"comments and cooksnaps",
+         "CREATE TABLE comments ("
+         "  id INTEGER PRIMARY KEY NOT NULL,"
+         "  deleted INTEGER NOT NULL,"
+         "  data TEXT NOT NULL"
+         ");"
+         "CREATE TABLE cooksnaps ("
+         "  id INTEGER PRIMARY KEY NOT NULL,"
+         "  body TEXT NOT NULL"
+         ");"},
     };
     return steps;
 }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Outside/Storehold/Database.hpp"
+#include "Outside/Storehold/RecentlySavedRecipesDataStoreProtocol.hpp"
+
+#include <memory>
+#include <string_view>
+
+namespace Storehold {
+
+// The recently saved recipes over the app database, one row per recipe. A row keeps what a list
+// of saved recipes shows: the bookmark's id and visit date, and the recipe's id, title, image and
+// link; the rest of the recipe is not kept. Bookmarks without a recipe are not stored. The list is
+// ordered by bookmark id, highest (latest saved) first, then in the order written. Changes are
+// reported on the main queue after they commit.
+class RecentlySavedRecipesDataStore final : public RecentlySavedRecipesDataStoreProtocol {
+public:
+    static constexpr std::string_view tableName = "recently_saved_recipes";
+
+    explicit RecentlySavedRecipesDataStore(std::shared_ptr<Database> database);
+
+    ResultsCollection<Entityset::Bookmark> recentlySavedRecipes() override;
+    std::shared_ptr<HandlerToken> observeRecentlySavedRecipes(Handler handler) override;
+
+    // Throw DatabaseError (or Foundation::EncodingError).
+    void replaceRecentlySavedRecipes(const std::vector<Entityset::Bookmark>& bookmarks) override;
+    void addRecentlySavedRecipes(const std::vector<Entityset::Bookmark>& bookmarks) override;
+    void removeRecentlySavedRecipe(std::int64_t recipeId) override;
+
+private:
+    static ResultsCollection<Entityset::Bookmark>::Elements readAll(DatabaseConnection& connection);
+
+    std::shared_ptr<Database> database_;
+    ResultsCollection<Entityset::Bookmark> bookmarks_;
+};
+
+} // namespace Storehold

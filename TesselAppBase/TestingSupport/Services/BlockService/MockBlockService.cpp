@@ -1,0 +1,8 @@
+#include "TesselAppBase/TestingSupport/Services/BlockService/MockBlockService.hpp"
+
+namespace TesselAppBase {
+
+MockBlockService::MockBlockService() = default;
+MockBlockService::~MockBlockService() = default;
+
+} // namespace TesselAppBase

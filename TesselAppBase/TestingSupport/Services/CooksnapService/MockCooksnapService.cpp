@@ -1,0 +1,8 @@
+#include "TesselAppBase/TestingSupport/Services/CooksnapService/MockCooksnapService.hpp"
+
+namespace TesselAppBase {
+
+MockCooksnapService::MockCooksnapService() = default;
+MockCooksnapService::~MockCooksnapService() = default;
+
+} // namespace TesselAppBase
