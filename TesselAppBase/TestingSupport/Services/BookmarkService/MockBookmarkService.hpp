@@ -1,12 +1,16 @@
 #pragma once
 
 #include "Outside/Endpointry/Testing/TestRequest.hpp"
+#include "Outside/Entityset/BookmarkStatus.hpp"
+#include "Outside/Storehold/RecipeBookmarkState.hpp"
 #include "Outside/Storehold/Testing/TestHandlerToken.hpp"
 #include "TesselAppBase/Main/Services/BookmarkService/BookmarkServiceProtocol.hpp"
 #include "TesselAppBase/TestingSupport/Utilities/RecordedCall.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -24,6 +28,8 @@ public:
     using ToggleRequest = Endpointry::TestRequest<BookmarkToggle, Endpointry::NetworkError>;
     using DeleteRequest = Endpointry::TestRequest<Entityset::Empty, Endpointry::NetworkError>;
     using PagedBookmarksRequest = Endpointry::TestRequest<Entityset::PagedBookmarks, Endpointry::NetworkError>;
+    using RecipeToggleRequest = Endpointry::TestRequest<Storehold::RecipeBookmarkState, Endpointry::NetworkError>;
+    using BookmarkStatusCompletion = std::function<void(std::optional<std::vector<Entityset::BookmarkStatus>>)>;
 
     struct InvocationCase {
         struct ToggleBookmark {
@@ -71,6 +77,19 @@ public:
     const std::vector<std::shared_ptr<PagedBookmarksRequest>>& requestsToGetPagedBookmarks() const {
         return requestsToGetPagedBookmarks_;
     }
+    const std::vector<std::shared_ptr<RecipeToggleRequest>>& requestsToToggleBookmark() const {
+        return requestsToToggleBookmark_;
+    }
+
+    // Test-side operations the host's older callers use; every request is kept.
+    void toggleBookmark(std::int64_t recipeId, Completion<Storehold::RecipeBookmarkState> completion) {
+        invocations_.push_back(Invocation::toggleBookmark(recipeId));
+        requestsToToggleBookmark_.push_back(std::make_shared<RecipeToggleRequest>(std::move(completion)));
+    }
+    // The completion is neither kept nor called.
+    void bookmarks(std::vector<std::int64_t> recipeIds, BookmarkStatusCompletion) {
+        invocations_.push_back(Invocation::getBookmarks(std::move(recipeIds)));
+    }
 
     // Not recorded; replaces the earlier observer.
     std::shared_ptr<Storehold::HandlerToken> observeBookmarkStateChanges(ChangeHandler handler) override {
@@ -101,6 +120,7 @@ private:
     std::shared_ptr<ToggleRequest> requestToToggleBookmark_;
     std::shared_ptr<DeleteRequest> requestToDeleteBookmark_;
     std::vector<std::shared_ptr<PagedBookmarksRequest>> requestsToGetPagedBookmarks_;
+    std::vector<std::shared_ptr<RecipeToggleRequest>> requestsToToggleBookmark_;
 };
 
 } // namespace TesselAppBase

@@ -54,4 +54,21 @@ TEST(MockBookmarkServiceTest, KeepsEveryPageRequestAndTheNewestObserver) {
     EXPECT_EQ(heard, std::vector<std::int64_t>{5});
 }
 
+TEST(MockBookmarkServiceTest, TheRecipeTogglesKeepEveryRequestAndStatusLookupsKeepNothing) {
+    MockBookmarkService mock;
+    std::vector<int> completed;
+    mock.toggleBookmark(6, [&](auto result) { completed.push_back(result.isSuccess() ? 6 : -6); });
+    mock.toggleBookmark(7, [&](auto result) { completed.push_back(result.isSuccess() ? 7 : -7); });
+    bool statusCalled = false;
+    mock.bookmarks(std::vector<std::int64_t>{3, 1}, [&](auto) { statusCalled = true; });
+    ASSERT_EQ(mock.requestsToToggleBookmark().size(), 2u);
+    EXPECT_EQ(mock.requestToToggleBookmark(), nullptr) << "the protocol's toggle request is a separate slot";
+    mock.requestsToToggleBookmark()[0]->succeed(Storehold::RecipeBookmarkState{});
+    mock.requestsToToggleBookmark()[1]->fail(Endpointry::NetworkError::noData());
+    EXPECT_EQ(completed, (std::vector<int>{6, -7}));
+    EXPECT_FALSE(statusCalled);
+    EXPECT_EQ(mock.invocations(), (std::vector<Invocation>{Invocation::toggleBookmark(6), Invocation::toggleBookmark(7),
+                                                            Invocation::getBookmarks({3, 1})}));
+}
+
 } // namespace
