@@ -2,6 +2,7 @@
 
 #include "Platform/Base/Testing/AssertionRecorder.hpp"
 #include "Platform/Foundation/NSError.hpp"
+#include "TesselAppBase/Tests/Support/RecordingCrashlytics.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,23 +15,14 @@ namespace {
 using TesselAppBase::UnexpectedError;
 using TesselAppBase::UnexpectedErrorRecorder;
 
-class RecordingCrashlytics final : public TesselAppBase::CrashlyticsProtocol {
-public:
-    void setUserID(std::optional<std::string>) override {}
-    void setCustomValue(std::optional<Foundation::AnyValue>, const std::string&) override {}
-    void record(Base::AnyError error) override { errors.push_back(std::move(error)); }
-    void log(const std::string& line) override { lines.push_back(line); }
+using TesselAppBaseTests::RecordingCrashlytics;
 
-    const Foundation::NSError& onlyError() const {
-        EXPECT_EQ(errors.size(), 1u);
-        const auto* error = dynamic_cast<const Foundation::NSError*>(errors.at(0).get());
-        EXPECT_NE(error, nullptr);
-        return *error;
-    }
-
-    std::vector<Base::AnyError> errors;
-    std::vector<std::string> lines;
-};
+const Foundation::NSError& onlyError(const RecordingCrashlytics& crashlytics) {
+    EXPECT_EQ(crashlytics.errors.size(), 1u);
+    const auto* error = dynamic_cast<const Foundation::NSError*>(crashlytics.errors.at(0).get());
+    EXPECT_NE(error, nullptr);
+    return *error;
+}
 
 class UnexpectedErrorRecorderTest : public testing::Test {
 protected:
@@ -67,7 +59,7 @@ TEST_F(UnexpectedErrorRecorderTest, DomainTextFromAGivenPosition) {
     for (const Case& c : cases) {
         crashlytics->errors.clear();
         UnexpectedErrorRecorder::record("message", c.file, c.line, c.function);
-        EXPECT_EQ(crashlytics->onlyError().domain(), c.domain) << c.file;
+        EXPECT_EQ(onlyError(*crashlytics).domain(), c.domain) << c.file;
         EXPECT_EQ(UnexpectedErrorRecorder::domain(c.file, c.line, c.function), c.domain);
     }
 }
@@ -75,7 +67,7 @@ TEST_F(UnexpectedErrorRecorderTest, DomainTextFromAGivenPosition) {
 TEST_F(UnexpectedErrorRecorderTest, DomainTextFromTheCallersSourceLocation) {
     const std::uint64_t line = __LINE__ + 1;
     UnexpectedErrorRecorder::record(UnexpectedError::unsupportedPath());
-    EXPECT_EQ(crashlytics->onlyError().domain(),
+    EXPECT_EQ(onlyError(*crashlytics).domain(),
               "UnexpectedErrorRecorderTests.cpp line " + std::to_string(line) + " TestBody()");
 }
 
@@ -105,7 +97,7 @@ TEST(UnexpectedErrorRecorderFunctionTextTest, BareNameOfCompilerSignatures) {
 TEST_F(UnexpectedErrorRecorderTest, RecordsOneErrorAndReturnsADisplayableError) {
     const TesselAppBase::GenericAppError result = UnexpectedErrorRecorder::record("Session failed to load", "File.ext", 7, "f()");
 
-    const Foundation::NSError& error = crashlytics->onlyError();
+    const Foundation::NSError& error = onlyError(*crashlytics);
     EXPECT_EQ(error.domain(), "File.ext line 7 f()");
     EXPECT_EQ(error.code(), 0);
     EXPECT_EQ(error.userInfo(), (Foundation::AnyValue::Dictionary{{"message", "Session failed to load"}}));
@@ -116,7 +108,7 @@ TEST_F(UnexpectedErrorRecorderTest, RecordsOneErrorAndReturnsADisplayableError) 
 
 TEST_F(UnexpectedErrorRecorderTest, RecordsWithAGivenDomain) {
     const auto result = UnexpectedErrorRecorder::record(UnexpectedError::unsupportedAction("share"), "UserNotificationEncoding");
-    const Foundation::NSError& error = crashlytics->onlyError();
+    const Foundation::NSError& error = onlyError(*crashlytics);
     EXPECT_EQ(error.domain(), "UserNotificationEncoding");
     EXPECT_EQ(error.userInfo(), (Foundation::AnyValue::Dictionary{{"message", "Unsupported action: share"}}));
     EXPECT_EQ(result.description(), "Unsupported action: share");

@@ -6,6 +6,7 @@
 #include "Platform/Foundation/NSError.hpp"
 #include "TesselAppBase/Main/Errors/CrashlyticsProtocol.hpp"
 #include "TesselAppBase/Main/Errors/UnexpectedErrorRecorder.hpp"
+#include "TesselAppBase/Tests/Support/RecordingCrashlytics.hpp"
 
 #include <memory>
 #include <optional>
@@ -14,35 +15,13 @@
 
 namespace TesselAppBase::SessionTests {
 
-// A crash reporter that keeps the domain and message of every recorded error.
-class RecordingCrashlytics final : public CrashlyticsProtocol {
-public:
-    struct Report {
-        std::string domain;
-        std::string message;
-    };
-
-    void setUserID(std::optional<std::string>) override {}
-    void setCustomValue(std::optional<Foundation::AnyValue>, const std::string&) override {}
-    void record(Base::AnyError error) override {
-        Report report;
-        if (const auto* nsError = dynamic_cast<const Foundation::NSError*>(error.get())) {
-            report.domain = nsError->domain();
-            if (const Foundation::AnyValue* message = nsError->userInfo().find("message"))
-                if (const std::string* text = message->string()) report.message = *text;
-        }
-        reports.push_back(std::move(report));
-    }
-    void log(const std::string&) override {}
-
-    std::vector<Report> reports;
-};
+using TesselAppBaseTests::RecordingCrashlytics;
 
 // Installs a recording crash reporter and captures the debug-build assertion of each record.
 struct RecordedErrors {
     RecordedErrors() { UnexpectedErrorRecorder::initialize(crashlytics); }
 
-    const std::vector<RecordingCrashlytics::Report>& reports() const { return crashlytics->reports; }
+    std::vector<RecordingCrashlytics::Report> reports() const { return crashlytics->reports(); }
 
     std::shared_ptr<RecordingCrashlytics> crashlytics = std::make_shared<RecordingCrashlytics>();
     Base::Testing::AssertionRecorder assertions;

@@ -7,7 +7,7 @@
 #include "TesselAppBase/Main/Utilities/Notifications/SharingImageSavedForWhatsAppLocalNotification.hpp"
 #include "TesselAppBase/Main/Utilities/Notifications/SharingImageSavedLocalNotification.hpp"
 #include "TesselAppBase/Main/Utilities/Notifications/SharingLinkCopiedLocalNotification.hpp"
-#include "TesselAppBase/Tests/Utilities/Notifications/RecordingCrashlytics.hpp"
+#include "TesselAppBase/Tests/Support/RecordingCrashlytics.hpp"
 
 #include "Frameworks/Core/Main/Session/SessionDataStore.hpp"
 #include "Platform/Base/Testing/AssertionRecorder.hpp"
