@@ -27,9 +27,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
     check(threw == !value.has_value());
     if (!value) return 0;
-    for (PropertyListFormat format : {PropertyListFormat::binary, PropertyListFormat::xml}) {
-        const Data data = PropertyListSerialization::dataFromPropertyList(*value, format);
-        (void)PropertyListSerialization::propertyListFromData(data);
+    (void)PropertyListSerialization::propertyListFromData(
+        PropertyListSerialization::dataFromPropertyList(*value, PropertyListFormat::binary));
+    // A character reference may name a control character, which XML text cannot carry raw.
+    Data xml;
+    try {
+        xml = PropertyListSerialization::dataFromPropertyList(*value, PropertyListFormat::xml);
+    } catch (const PropertyListError&) {
+        return 0;
     }
+    (void)PropertyListSerialization::propertyListFromData(xml);
     return 0;
 }

@@ -1,5 +1,5 @@
-// Property-list bytes (binary or XML) on any input; whatever reads must write in both formats,
-// and the binary form must read back to the same value.
+// Property-list bytes (binary or XML) on any input; whatever reads must write in binary and read
+// back to the same value, and what XML can carry must write in XML and read back.
 #include "Platform/Foundation/PropertyListSerialization.hpp"
 
 #include <cmath>
@@ -55,7 +55,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
     const Data binary = PropertyListSerialization::dataFromPropertyList(value, PropertyListFormat::binary);
     check(same(PropertyListSerialization::propertyListFromData(binary), value));
-    const Data xml = PropertyListSerialization::dataFromPropertyList(value, PropertyListFormat::xml);
+    // XML has no form for some text (most control characters) that binary holds.
+    Data xml;
+    try {
+        xml = PropertyListSerialization::dataFromPropertyList(value, PropertyListFormat::xml);
+    } catch (const PropertyListError&) {
+        return 0;
+    }
     (void)PropertyListSerialization::propertyListFromData(xml);
     return 0;
 }

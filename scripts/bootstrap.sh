@@ -12,7 +12,7 @@ packages=(
   fonts-noto-core fonts-noto-extra fonts-dejavu-core
   libsecret-1-dev dbus gnome-keyring libcpp-httplib-dev
   clang-16 lld-16 libfuzzer-16-dev libclang-rt-16-dev
-  nlohmann-json3-dev
+  nlohmann-json3-dev libplist-dev
   binutils
 )
 

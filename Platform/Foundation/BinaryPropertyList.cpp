@@ -5,6 +5,7 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -262,15 +263,34 @@ public:
             fail("offset table outside the data");
         }
         count_ = count;
-        // Every value but the top one is reached through a reference of at least one byte, so a
-        // tree never produces more values than there are bytes.
-        budget_ = bytes_.size() + 1;
+        limit_ = std::max<std::uint64_t>(minimumBudget, bytesBuiltPerByte * bytes_.size());
+        budget_ = limit_;
         visiting_.assign(count, false);
+        charge(valueFloor);
         return object(top, 1);
     }
 
 private:
+    // Objects may be referenced many times, which is legal and common (other writers store equal
+    // values once), so a small file can describe a huge value. What reading builds is counted in
+    // bytes, each value at least its own size, and charged before it is allocated. A tree of the
+    // data's own objects stays far below the budget.
+    static constexpr std::uint64_t minimumBudget = 64u << 20;
+    static constexpr std::uint64_t bytesBuiltPerByte = 64;
+    static constexpr std::uint64_t valueFloor = sizeof(PropertyListValue);
+    // A dictionary entry: its tree node with the key and the value.
+    static constexpr std::uint64_t entryFloor =
+        sizeof(std::pair<const std::string, PropertyListValue>) + 4 * sizeof(void*);
+
     [[noreturn]] static void fail(const std::string& what) { throw PropertyListError(what); }
+
+    void charge(std::uint64_t bytes) {
+        if (bytes > budget_) {
+            fail("object graph expands beyond the data (shared objects would build more than " +
+                 std::to_string(limit_ >> 20) + " MiB)");
+        }
+        budget_ -= bytes;
+    }
 
     static bool validSize(unsigned size) { return size == 1 || size == 2 || size == 4 || size == 8; }
 
@@ -344,9 +364,8 @@ private:
         return out;
     }
 
+    // The value's own slot is charged by whoever holds it; here only what it owns.
     PropertyListValue object(std::uint64_t index, int depth) {
-        if (budget_ == 0) fail("object graph expands beyond the data (shared or cyclic containers)");
-        --budget_;
         std::uint64_t at = offsetOf(index);
         const std::uint8_t marker = bytes_[static_cast<std::size_t>(at)];
         ++at;
@@ -391,6 +410,7 @@ private:
         case 0x4: {
             const std::uint64_t length = countOf(marker, at);
             require(at, length);
+            charge(length);
             return Data(bytes_.data() + at, static_cast<std::size_t>(length));
         }
         case 0x5: {
@@ -398,17 +418,20 @@ private:
             require(at, length);
             const auto* text = reinterpret_cast<const char*>(bytes_.data() + at);
             if (!simdjson::validate_utf8(text, static_cast<std::size_t>(length))) fail("text is not valid UTF-8");
+            charge(length);
             return std::string(text, static_cast<std::size_t>(length));
         }
         case 0x6: {
             const std::uint64_t units = countOf(marker, at);
             if (units > (tableOffset_ - std::min(at, tableOffset_)) / 2) fail("object runs past the object area");
+            charge(units * 3);  // UTF-8 takes at most three bytes per UTF-16 unit
             return utf16(at, units);
         }
         case 0xA: {
             const std::uint64_t count = countOf(marker, at);
             if (count > (tableOffset_ - std::min(at, tableOffset_)) / refSize_) fail("object runs past the object area");
             Enter enter(*this, index, depth);
+            charge(count * valueFloor);
             PropertyListValue::Array array;
             array.reserve(static_cast<std::size_t>(count));
             for (std::uint64_t i = 0; i < count; ++i) array.push_back(object(ref(at + i * refSize_), depth + 1));
@@ -418,6 +441,7 @@ private:
             const std::uint64_t count = countOf(marker, at);
             if (count > (tableOffset_ - std::min(at, tableOffset_)) / refSize_ / 2) fail("object runs past the object area");
             Enter enter(*this, index, depth);
+            charge(count * entryFloor);
             PropertyListValue::Dictionary dictionary;
             for (std::uint64_t i = 0; i < count; ++i) {
                 PropertyListValue key = object(ref(at + i * refSize_), depth + 1);
@@ -455,6 +479,7 @@ private:
     unsigned refSize_ = 0;
     std::uint64_t tableOffset_ = 0;
     std::uint64_t count_ = 0;
+    std::uint64_t limit_ = 0;
     std::uint64_t budget_ = 0;
     std::vector<bool> visiting_;
 };

@@ -1,5 +1,6 @@
 #include "Platform/Foundation/NotificationCenter.hpp"
 
+#include <algorithm>
 #include <atomic>
 
 namespace Foundation {
@@ -18,13 +19,119 @@ struct NotificationRegistration {
     std::weak_ptr<void> lifetime;
     bool isWeak = false;
     std::atomic<bool> removed{false};
+    // Deliveries of this registration running now, on any thread.
+    std::atomic<std::uint32_t> running{0};
 
     bool isExpired() const { return isWeak && lifetime.expired(); }
 };
 
+// A delivery on a thread's stack; each links to the one it runs inside of.
+struct NotificationDelivery {
+    const NotificationRegistration* registration;
+    const NotificationDelivery* outer;
+};
+
+// A thread waiting in a removal: the deliveries on its stack and the registration it waits for.
+struct NotificationRemovalWait {
+    const NotificationDelivery* deliveries;
+    const NotificationRegistration* target;
+};
+
 } // namespace detail
 
+using detail::NotificationDelivery;
 using detail::NotificationRegistration;
+using detail::NotificationRemovalWait;
+
+namespace {
+
+thread_local const NotificationDelivery* innermostDelivery = nullptr;
+
+// The removals waiting while deliveries are on their thread's stack. Process-wide: a block may
+// remove an observer of another centre.
+struct RemovalWaits {
+    std::mutex mutex;
+    std::vector<const NotificationRemovalWait*> waiting;
+};
+
+RemovalWaits& removalWaits() {
+    static RemovalWaits waits;
+    return waits;
+}
+
+std::uint32_t deliveriesOf(const NotificationRegistration* registration, const NotificationDelivery* chain) {
+    std::uint32_t count = 0;
+    for (; chain != nullptr; chain = chain->outer) count += chain->registration == registration ? 1 : 0;
+    return count;
+}
+
+void runDelivery(NotificationRegistration& registration, const Notification& notification) {
+    // Counted before the removed flag is read, and a removal sets the flag before it reads the
+    // count: either this delivery sees the removal or the removal sees this delivery.
+    registration.running.fetch_add(1);
+    struct Finish {
+        NotificationRegistration& registration;
+        NotificationDelivery delivery;
+        ~Finish() {
+            innermostDelivery = delivery.outer;
+            registration.running.fetch_sub(1);
+            if (registration.removed.load()) registration.running.notify_all();
+        }
+    } finish{registration, {&registration, innermostDelivery}};
+    if (registration.removed.load()) return;
+    innermostDelivery = &finish.delivery;
+    registration.block(notification);
+}
+
+void awaitRunning(const NotificationRegistration& registration, std::uint32_t allowed) {
+    for (std::uint32_t now = registration.running.load(); now > allowed; now = registration.running.load())
+        registration.running.wait(now);
+}
+
+// Returns once no delivery of the (removed) registration runs but those that may not be waited
+// for: the calling thread's own, and those of threads waiting, directly or through other
+// waiting threads, for a delivery on the calling thread.
+void waitForDeliveries(const NotificationRegistration& registration) {
+    const NotificationDelivery* mine = innermostDelivery;
+    std::uint32_t allowed = deliveriesOf(&registration, mine);
+    if (registration.running.load() <= allowed) return;
+    if (mine == nullptr) {
+        // Nobody can be waiting for this thread.
+        awaitRunning(registration, allowed);
+        return;
+    }
+    RemovalWaits& waits = removalWaits();
+    const NotificationRemovalWait self{mine, &registration};
+    {
+        std::lock_guard lock(waits.mutex);
+        std::vector<const NotificationRemovalWait*> waitingForMe;
+        auto waitsFor = [](const NotificationRemovalWait* waiter, const NotificationDelivery* chain) {
+            return deliveriesOf(waiter->target, chain) > 0;
+        };
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (const NotificationRemovalWait* waiter : waits.waiting) {
+                if (std::find(waitingForMe.begin(), waitingForMe.end(), waiter) != waitingForMe.end()) continue;
+                const bool found = waitsFor(waiter, mine) ||
+                                   std::any_of(waitingForMe.begin(), waitingForMe.end(), [&](const NotificationRemovalWait* other) {
+                                       return waitsFor(waiter, other->deliveries);
+                                   });
+                if (found) {
+                    waitingForMe.push_back(waiter);
+                    grew = true;
+                }
+            }
+        }
+        // Those threads stay where they are until this one goes on, so the number is fixed.
+        for (const NotificationRemovalWait* waiter : waitingForMe) allowed += deliveriesOf(&registration, waiter->deliveries);
+        waits.waiting.push_back(&self);
+    }
+    awaitRunning(registration, allowed);
+    std::lock_guard lock(waits.mutex);
+    waits.waiting.erase(std::find(waits.waiting.begin(), waits.waiting.end(), &self));
+}
+
+} // namespace
 
 NotificationCenter::NotificationCenter() = default;
 
@@ -93,8 +200,9 @@ void NotificationCenter::removeObserver(const std::shared_ptr<NotificationObserv
     if (!handle) return;
     const RegistrationPointer registration = handle->registration_.lock();
     if (!registration || registration->center != this) return;
-    if (registration->removed.exchange(true)) return;
-    erase(*registration);
+    if (!registration->removed.exchange(true)) erase(*registration);
+    // Also when another thread removed it first: this call too returns only once it stopped.
+    waitForDeliveries(*registration);
 }
 
 namespace {
@@ -102,7 +210,7 @@ namespace {
 // Drops the registrations the predicate picks, marking them removed; empty lists go away.
 template <class Map, class Predicate>
 void filterAll(Map& byName, std::shared_ptr<const std::vector<std::shared_ptr<NotificationRegistration>>>& anyName,
-               Predicate picks) {
+               Predicate picks, std::vector<std::shared_ptr<NotificationRegistration>>* removed = nullptr) {
     using List = std::vector<std::shared_ptr<NotificationRegistration>>;
     auto filter = [&](std::shared_ptr<const List>& slot) {
         if (!slot) return;
@@ -111,8 +219,12 @@ void filterAll(Map& byName, std::shared_ptr<const std::vector<std::shared_ptr<No
         if (!changed) return;
         auto list = std::make_shared<List>();
         for (const auto& registration : *slot) {
-            if (picks(*registration)) registration->removed.store(true);
-            else list->push_back(registration);
+            if (picks(*registration)) {
+                registration->removed.store(true);
+                if (removed != nullptr) removed->push_back(registration);
+            } else {
+                list->push_back(registration);
+            }
         }
         slot = list->empty() ? nullptr : std::move(list);
     };
@@ -127,10 +239,17 @@ void filterAll(Map& byName, std::shared_ptr<const std::vector<std::shared_ptr<No
 
 void NotificationCenter::removeObserver(ObjectIdentity observer) {
     if (!observer) return;
-    std::lock_guard lock(mutex_);
-    filterAll(byName_, anyName_, [observer](const NotificationRegistration& registration) {
-        return registration.isWeak && registration.observer == observer;
-    });
+    std::vector<RegistrationPointer> removed;
+    {
+        std::lock_guard lock(mutex_);
+        filterAll(
+            byName_, anyName_,
+            [observer](const NotificationRegistration& registration) {
+                return registration.isWeak && registration.observer == observer;
+            },
+            &removed);
+    }
+    for (const RegistrationPointer& registration : removed) waitForDeliveries(*registration);
 }
 
 void NotificationCenter::eraseExpired() {
@@ -160,14 +279,12 @@ void NotificationCenter::post(const Notification& notification) {
             return;
         }
         if (!registration->queue) {
-            registration->block(notification);
+            runDelivery(*registration, notification);
             return;
         }
         // One copy of the notification for all queued deliveries of this post.
         if (!queued) queued = std::make_shared<const Notification>(notification);
-        registration->queue->async([registration, queued] {
-            if (!registration->removed.load(std::memory_order_acquire)) registration->block(*queued);
-        });
+        registration->queue->async([registration, queued] { runDelivery(*registration, *queued); });
     };
 
     // Both lists are in registration order; merge them so observers run in that order overall.

@@ -20,8 +20,9 @@ namespace Foundation {
 // Delivers posted notifications to the observers registered for their name (or for every name)
 // and sender (or any sender). Thread-safe: post, add and remove from any thread, also from inside
 // an observer. Observers run in the order they were registered. An observer added during a post
-// is not called for it; an observer removed during a post (or while its queued delivery waits) is
-// not called after the removal returns.
+// is not called for it. Once a removal returns, the observer's block is neither called nor still
+// running on any thread (a queued delivery that waits is dropped), so what it holds may be freed;
+// see removeObserver for the waits this takes.
 class NotificationCenter {
 public:
     using Block = std::function<void(const Notification&)>;
@@ -65,9 +66,13 @@ public:
     }
 
     // Ends a block observer's registration. Idempotent; a registration of another centre, or a
-    // null one, is ignored.
+    // null one, is ignored. Waits for deliveries of it that are running on other threads. It never
+    // waits for itself: a delivery of it further up the calling thread's stack goes on when the
+    // block calling this returns. Nor does it wait for a delivery on a thread that is itself
+    // waiting, directly or through others, in a removal for a delivery on the calling thread:
+    // such removals would otherwise wait for each other forever.
     void removeObserver(const std::shared_ptr<NotificationObserver>& registration);
-    // Ends every selector registration of that observer.
+    // Ends every selector registration of that observer, waiting as above.
     void removeObserver(ObjectIdentity observer);
 
     void post(const Notification& notification);

@@ -9,10 +9,10 @@
 
 namespace Foundation {
 
-// Encodes to a property list (written by libplist), binary by default. Data and dates are the
-// property list's own kinds, a URL is its text, an absent optional member is left out and an
-// absent value elsewhere is the text "$null". Text that is not UTF-8 and nesting deeper than 64
-// levels throw EncodingError.
+// Encodes to a property list, binary by default. Data and dates are the property list's own
+// kinds, a URL is its text, an absent optional member is left out and an absent value elsewhere
+// is the text "$null". Text that is not UTF-8, nesting deeper than 64 levels and, in XML, text
+// that XML cannot carry (see PropertyListSerialization) throw EncodingError.
 class PropertyListEncoder {
 public:
     PropertyListFormat outputFormat() const { return outputFormat_; }

@@ -16,8 +16,9 @@ enum class PropertyListFormat { xml, binary };
 class PropertyListSerialization {
 public:
     // The XML form is the full document (declaration, doctype, <plist> envelope). Text that is not
-    // valid UTF-8, or containers nested deeper than maximumDepth, throw: no reader could take them
-    // back.
+    // valid UTF-8, containers nested deeper than maximumDepth and, in XML, text holding characters
+    // XML excludes (control characters but tab, line feed and carriage return; U+FFFE, U+FFFF)
+    // throw: no reader could take them back.
     static Data dataFromPropertyList(const PropertyListValue& value, PropertyListFormat format);
 
     // Reads either format (binary told apart by its "bplist00" header). Damaged, truncated or

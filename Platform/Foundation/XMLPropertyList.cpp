@@ -199,12 +199,22 @@ private:
         return content;
     }
 
+    // Appends text with its line ends as XML 1.0 reads them: CR LF and a lone CR become LF.
+    static void appendLines(std::string& out, std::string_view text) {
+        for (std::size_t cr = text.find('\r'); cr != std::string_view::npos; cr = text.find('\r')) {
+            out.append(text.substr(0, cr));
+            out += '\n';
+            text.remove_prefix(cr + (cr + 1 < text.size() && text[cr + 1] == '\n' ? 2 : 1));
+        }
+        out.append(text);
+    }
+
     std::string textContent(std::string_view name) {
         std::string out;
         for (;;) {
             const std::size_t next = text_.find_first_of("<&", pos_);
             if (next == std::string_view::npos) fail("unterminated <" + std::string(name) + ">");
-            out.append(text_.substr(pos_, next - pos_));
+            appendLines(out, text_.substr(pos_, next - pos_));
             pos_ = next;
             if (text_[pos_] == '&') {
                 entity(out);
@@ -212,7 +222,7 @@ private:
                 pos_ += 9;
                 const std::size_t end = text_.find("]]>", pos_);
                 if (end == std::string_view::npos) fail("unterminated CDATA section");
-                out.append(text_.substr(pos_, end - pos_));
+                appendLines(out, text_.substr(pos_, end - pos_));
                 pos_ = end + 3;
             } else if (startsWith("<!--")) {
                 pos_ += 4;
@@ -321,9 +331,28 @@ private:
     }
 
     PropertyListValue date(std::string_view content) {
-        std::optional<Date> date = Date::fromISO8601(trimmed(content));
-        if (!date) fail("malformed <date> \"" + std::string(trimmed(content)) + "\"");
+        const std::string_view text = trimmed(content);
+        std::optional<Date> date = Date::fromISO8601(text);
+        if (!date) date = reducedDate(text);
+        if (!date) fail("malformed <date> \"" + std::string(text) + "\"");
         return *date;
+    }
+
+    // The format's dates may leave out the smaller units: "2001Z", "2001-01Z", "2001-01-02Z",
+    // "2001-01-02T05Z", "2001-01-02T05:06Z". Read as the full form with those units at zero.
+    static std::optional<Date> reducedDate(std::string_view text) {
+        char full[] = "0000-01-01T00:00:00Z";
+        constexpr std::size_t fullLength = sizeof full - 1;
+        if (text.empty() || text.back() != 'Z') return std::nullopt;
+        const std::string_view units = text.substr(0, text.size() - 1);
+        // Years, then each further unit with its separator.
+        if (units.size() < 4 || units.size() > fullLength - 1 || (units.size() - 4) % 3 != 0) return std::nullopt;
+        for (std::size_t i = 0; i < units.size(); ++i) {
+            const bool separator = i >= 4 && (i - 4) % 3 == 0;
+            if (separator ? units[i] != full[i] : (units[i] < '0' || units[i] > '9')) return std::nullopt;
+            full[i] = units[i];
+        }
+        return Date::fromISO8601(std::string_view(full, fullLength));
     }
 
     void enterContainer(int depth) const {
@@ -392,16 +421,39 @@ private:
     std::size_t pos_ = 0;
 };
 
+// Text as element content. XML 1.0 has no form at all for most control characters and for
+// U+FFFE and U+FFFF, so such text is refused; a carriage return goes as a reference, since a
+// reader turns a raw one into a line feed.
 void appendEscaped(std::string& out, std::string_view text) {
     if (!simdjson::validate_utf8(text.data(), text.size())) throw PropertyListError("text is not valid UTF-8");
-    for (char c : text) {
+    std::size_t plain = 0;
+    auto flush = [&](std::size_t end) {
+        out.append(text.data() + plain, end - plain);
+        plain = end + 1;
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        default: out += c;
+        case '&': flush(i); out += "&amp;"; break;
+        case '<': flush(i); out += "&lt;"; break;
+        case '>': flush(i); out += "&gt;"; break;
+        case '\r': flush(i); out += "&#13;"; break;
+        case '\t':
+        case '\n': break;
+        case 0xEF:
+            // Valid UTF-8, so two continuation bytes follow: EF BF BE and EF BF BF are U+FFFE, U+FFFF.
+            if (static_cast<unsigned char>(text[i + 1]) == 0xBF && static_cast<unsigned char>(text[i + 2]) >= 0xBE) {
+                throw PropertyListError("text holds U+FFFE or U+FFFF, which XML cannot carry");
+            }
+            break;
+        default:
+            if (c < 0x20) {
+                throw PropertyListError("text holds the control character U+00" + std::string(1, "0123456789ABCDEF"[c >> 4]) +
+                                        "0123456789ABCDEF"[c & 0xF] + ", which XML cannot carry");
+            }
         }
     }
+    out.append(text.data() + plain, text.size() - plain);
 }
 
 void appendReal(std::string& out, double value) {

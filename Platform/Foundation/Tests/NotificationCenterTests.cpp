@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <latch>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -306,6 +309,173 @@ TEST_F(NotificationCenterTests, NoCallStartsAfterRemovalReturns) {
     const int afterRemoval = calls.load();
     for (int i = 0; i < 100; ++i) center->post(changeName());
     EXPECT_EQ(calls.load(), afterRemoval);
+}
+
+// Holds a block inside its delivery until released.
+struct Gate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool entered = false;
+    bool released = false;
+
+    void enterAndWait() {
+        std::unique_lock lock(mutex);
+        entered = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return released; });
+    }
+    void waitUntilEntered() {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return entered; });
+    }
+    void release() {
+        std::lock_guard lock(mutex);
+        released = true;
+        changed.notify_all();
+    }
+};
+
+struct Runner {
+    std::function<void()> body;
+    void run() { body(); }
+};
+
+TEST_F(NotificationCenterTests, RemovalWaitsForADeliveryInProgressOnAnotherThread) {
+    enum class Kind { onThePostingThread, onAQueue, selector };
+    const Dispatch::DispatchQueue queue("NotificationCenterTests.delivery");
+    for (Kind kind : {Kind::onThePostingThread, Kind::onAQueue, Kind::selector}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Gate gate;
+        std::atomic<bool> removalReturned{false};
+        std::atomic<bool> ranPastRemoval{false};
+        auto block = [&] {
+            gate.enterAndWait();
+            if (removalReturned) ranPastRemoval = true;
+        };
+        std::shared_ptr<Foundation::NotificationObserver> registration;
+        auto runner = std::make_shared<Runner>(Runner{block});
+        if (kind == Kind::selector) center->addObserver(runner, &Runner::run, changeName());
+        else registration = center->addObserver(changeName(), nullptr, kind == Kind::onAQueue ? std::optional(queue) : std::nullopt,
+                                                [&](const Notification&) { block(); });
+
+        std::thread poster([&] { center->post(changeName()); });
+        gate.waitUntilEntered();
+        std::atomic<bool> removing{false};
+        std::thread remover([&] {
+            removing = true;
+            if (kind == Kind::selector) center->removeObserver(Foundation::ObjectIdentity(runner));
+            else center->removeObserver(registration);
+            removalReturned = true;
+        });
+        // Gives an early return every chance to show before the block resumes.
+        while (!removing) std::this_thread::yield();
+        for (int i = 0; i < 2000 && !removalReturned; ++i) std::this_thread::yield();
+        gate.release();
+        remover.join();
+        poster.join();
+        queue.sync([] {});
+        EXPECT_FALSE(ranPastRemoval) << "the block still ran after removeObserver returned";
+    }
+}
+
+TEST_F(NotificationCenterTests, RemovalsFromInsideBlocksNeverWaitForThemselves) {
+    // Two threads inside one observer's block, each removing it.
+    {
+        std::latch bothInside(2);
+        std::atomic<int> calls{0};
+        std::shared_ptr<Foundation::NotificationObserver> self;
+        self = center->addObserver(changeName(), nullptr, std::nullopt, [&](const Notification&) {
+            if (++calls > 2) return;
+            bothInside.arrive_and_wait();
+            center->removeObserver(self);
+        });
+        std::thread first([&] { center->post(changeName()); });
+        std::thread second([&] { center->post(changeName()); });
+        first.join();
+        second.join();
+        center->post(changeName());
+        EXPECT_EQ(calls.load(), 2);
+    }
+    // Removed from another observer's block while its own delivery is under way on this thread.
+    {
+        std::shared_ptr<Foundation::NotificationObserver> outer;
+        int outerCalls = 0;
+        outer = center->addObserver(otherName(), nullptr, std::nullopt, [&](const Notification&) {
+            ++outerCalls;
+            center->post(changeName());
+        });
+        auto remover = center->addObserver(changeName(), nullptr, std::nullopt,
+                                           [&](const Notification&) { center->removeObserver(outer); });
+        center->post(otherName());
+        center->post(otherName());
+        EXPECT_EQ(outerCalls, 1);
+        center->removeObserver(remover);
+    }
+    // Two observers on two threads, each removing the other from inside its block.
+    {
+        std::latch bothInside(2);
+        std::shared_ptr<Foundation::NotificationObserver> a;
+        std::shared_ptr<Foundation::NotificationObserver> b;
+        std::atomic<int> calls{0};
+        const NotificationName nameA("A");
+        const NotificationName nameB("B");
+        a = center->addObserver(nameA, nullptr, std::nullopt, [&](const Notification&) {
+            ++calls;
+            bothInside.arrive_and_wait();
+            center->removeObserver(b);
+        });
+        b = center->addObserver(nameB, nullptr, std::nullopt, [&](const Notification&) {
+            ++calls;
+            bothInside.arrive_and_wait();
+            center->removeObserver(a);
+        });
+        std::thread first([&] { center->post(nameA); });
+        std::thread second([&] { center->post(nameB); });
+        first.join();
+        second.join();
+        center->post(nameA);
+        center->post(nameB);
+        EXPECT_EQ(calls.load(), 2);
+    }
+}
+
+TEST_F(NotificationCenterTests, NoBlockRunsAfterItsRemovalReturnsUnderLoad) {
+    // Every thread registers an observer, posts to everyone's, removes its own and then checks
+    // that the block never starts or goes on running: what freeing its state would require.
+    constexpr int threadCount = 16;
+    constexpr int rounds = 200;
+    struct State {
+        std::atomic<bool> removed{false};
+    };
+    std::atomic<int> lateCalls{0};
+    std::atomic<int> calls{0};
+    std::latch start(threadCount);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < threadCount; ++t) {
+        threads.emplace_back([&] {
+            start.arrive_and_wait();
+            // Kept until the end so that a late call is counted rather than undefined.
+            std::vector<std::unique_ptr<State>> states;
+            for (int round = 0; round < rounds; ++round) {
+                State* raw = states.emplace_back(std::make_unique<State>()).get();
+                auto registration = center->addObserver(changeName(), nullptr, std::nullopt, [raw, &lateCalls, &calls](const Notification&) {
+                    if (raw->removed.load()) ++lateCalls;
+                    ++calls;
+                    volatile int sink = 0;
+                    for (int spin = 0; spin < 2000; ++spin) sink = sink + spin;
+                    if (raw->removed.load()) ++lateCalls;
+                });
+                center->post(changeName());
+                center->removeObserver(registration);
+                raw->removed = true;
+                center->post(changeName());
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    // Each post reaches at least its own thread's observer.
+    EXPECT_GE(calls.load(), threadCount * rounds);
+    EXPECT_EQ(lateCalls.load(), 0);
 }
 
 } // namespace

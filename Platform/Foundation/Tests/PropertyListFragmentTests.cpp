@@ -138,6 +138,46 @@ TEST(PropertyListFragmentTests, MalformedFragmentsSayWhatWasWrong) {
     }
 }
 
+TEST(PropertyListFragmentTests, DatesWithTheSmallerUnitsLeftOut) {
+    // Seconds since 2001-01-01T00:00:00Z.
+    const std::vector<std::pair<std::string, double>> cases = {
+        {"2001Z", 0},
+        {"2001-01Z", 0},
+        {"2002-03Z", 365.0 * 86400 + 59 * 86400},
+        {"2001-01-02Z", 86400},
+        {"2001-01-02T05Z", 86400 + 5 * 3600},
+        {"2001-01-02T05:06Z", 86400 + 5 * 3600 + 6 * 60},
+        {"2001-01-02T05:06:07Z", 86400 + 5 * 3600 + 6 * 60 + 7},
+        {" 2000-02-29Z\n", -366.0 * 86400 + 59 * 86400},
+    };
+    for (const auto& [text, seconds] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(PropertyListFragment::parse("<date>" + text + "</date>"), PropertyListValue(Foundation::Date{seconds}));
+    }
+    for (const char* text : {"2001", "2001-1Z", "2001-01-2Z", "2001-01-02TZ", "2001-01-02T5Z", "2001-01-02T05:Z",
+                             "2001-01-02 05Z", "2001-02-29Z", "2001-00Z", "2001-01-02T24Z", "Z", "20010Z", "2001-01-02Zjunk"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(PropertyListFragment::tryParse(std::string("<date>") + text + "</date>").has_value());
+    }
+}
+
+TEST(PropertyListFragmentTests, LineEndsInTextBecomeLineFeeds) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"<string>a\r\nb</string>", "a\nb"},
+        {"<string>a\rb</string>", "a\nb"},
+        {"<string>\r\r\n\n\r</string>", "\n\n\n\n"},
+        {"<string>a\r&amp;\r\nb</string>", "a\n&\nb"},
+        {"<string><![CDATA[a\r\nb\r]]>\nc</string>", "a\nb\n\nc"},
+        {"<string>a&#13;\nb&#xD;</string>", "a\r\nb\r"},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(PropertyListFragment::parse(text), PropertyListValue(expected));
+    }
+    EXPECT_EQ(PropertyListFragment::parse("<dict><key>k\r\n</key><string>v\r</string></dict>"),
+              PropertyListValue(Dictionary{{"k\n", "v\n"}}));
+}
+
 TEST(PropertyListFragmentTests, NestingUpToTheLimitIsRead) {
     const PropertyListValue value =
         PropertyListFragment::parse(repeated("<array>", 512) + "<true/>" + repeated("</array>", 512));

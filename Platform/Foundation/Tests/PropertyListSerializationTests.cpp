@@ -45,7 +45,7 @@ PropertyListValue everyKind() {
         {"double", Array{0.1, -2.5, 1e100, -0.0, std::numeric_limits<double>::infinity(),
                          std::numeric_limits<double>::denorm_min()}},
         {"text", Array{"", "plain", "a<b>&c \"q\"", "\xC3\xA9t\xC3\xA9 \xF0\x9F\x98\x80 \xE4\xB8\xAD", std::string(300, 'x'),
-                       std::string("tab\tand\nnewline\x01")}},
+                       std::string("tab\tand\nnewline\r")}},
         {"data", Array{Data(), Data::fromString(std::string(40, '\xAB'))}},
         {"date", Array{Date{0}, Date{-978307200}, Date{736259400}}},
         {"empty", Dictionary{{"array", Array{}}, {"dict", Dictionary{}}}},
@@ -160,23 +160,42 @@ TEST(PropertyListSerializationTests, WritingRefusesWhatNoReaderCouldTakeBack) {
     EXPECT_EQ(roundTrip(limit, PropertyListFormat::xml), limit);
 }
 
+void appendBigEndian(std::vector<std::uint8_t>& out, std::uint64_t value, unsigned size) {
+    for (unsigned i = size; i-- > 0;) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
 // A binary plist with the given object table (each object's bytes) and top object 0.
 Data binaryWith(const std::vector<std::vector<std::uint8_t>>& objects, unsigned refSize = 1) {
     std::vector<std::uint8_t> out = {'b', 'p', 'l', 'i', 's', 't', '0', '0'};
-    std::vector<std::uint8_t> offsets;
+    std::vector<std::uint64_t> offsets;
     for (const auto& object : objects) {
-        offsets.push_back(static_cast<std::uint8_t>(out.size()));
+        offsets.push_back(out.size());
         out.insert(out.end(), object.begin(), object.end());
     }
-    const auto table = static_cast<std::uint8_t>(out.size());
-    out.insert(out.end(), offsets.begin(), offsets.end());
-    std::vector<std::uint8_t> trailer(32, 0);
-    trailer[6] = 1;
-    trailer[7] = static_cast<std::uint8_t>(refSize);
-    trailer[15] = static_cast<std::uint8_t>(objects.size());
-    trailer[31] = table;
+    const std::uint64_t table = out.size();
+    const unsigned offsetSize = table <= 0xFF ? 1 : table <= 0xFFFF ? 2 : 4;
+    for (std::uint64_t offset : offsets) appendBigEndian(out, offset, offsetSize);
+    std::vector<std::uint8_t> trailer(6, 0);
+    trailer.push_back(static_cast<std::uint8_t>(offsetSize));
+    trailer.push_back(static_cast<std::uint8_t>(refSize));
+    appendBigEndian(trailer, objects.size(), 8);
+    appendBigEndian(trailer, 0, 8);
+    appendBigEndian(trailer, table, 8);
     out.insert(out.end(), trailer.begin(), trailer.end());
     return Data(std::move(out));
+}
+
+// An array marker with its count, as the binary form writes it.
+std::vector<std::uint8_t> arrayOf(std::uint64_t count, std::uint8_t ref) {
+    std::vector<std::uint8_t> object;
+    if (count < 15) {
+        object.push_back(static_cast<std::uint8_t>(0xA0 | count));
+    } else {
+        object = {0xAF, 0x12};
+        appendBigEndian(object, count, 4);
+    }
+    object.insert(object.end(), static_cast<std::size_t>(count), ref);
+    return object;
 }
 
 Data withTrailerByte(Data data, std::size_t indexInTrailer, std::uint8_t value) {
@@ -230,6 +249,78 @@ TEST(PropertyListSerializationTests, DamagedBinaryInputIsRefusedWithAReason) {
             EXPECT_NE(error.message().find(c.messagePart), std::string::npos) << error.message();
         }
     }
+}
+
+TEST(PropertyListSerializationTests, ObjectsReferencedMoreThanOnceAreRead) {
+    const PropertyListValue six = Array(6, std::int64_t{1});
+    // 62 bytes: nine references to one array of six references to one integer.
+    const Data nine = binaryWith({arrayOf(9, 1), arrayOf(6, 2), {0x10, 0x01}});
+    ASSERT_EQ(nine.count(), 62u);
+    // Records repeating one dictionary, whose keys and values are shared too.
+    const Data records = binaryWith({arrayOf(200, 1), {0xD2, 2, 3, 4, 4}, {0x51, 'a'}, {0x51, 'b'}, {0x09}});
+    // A diamond: two paths to one array, inside a dictionary whose key is that array's text.
+    const Data diamond = binaryWith({{0xA2, 1, 2}, {0xA1, 3}, {0xD1, 4, 3}, {0xA1, 4}, {0x51, 'k'}});
+    const std::vector<std::pair<Data, PropertyListValue>> cases = {
+        {nine, Array(9, six)},
+        {records, Array(200, Dictionary{{"a", true}, {"b", true}})},
+        {diamond, Array{PropertyListValue(Array{PropertyListValue(Array{"k"})}), Dictionary{{"k", Array{"k"}}}}},
+    };
+    for (const auto& [data, expected] : cases) EXPECT_EQ(PropertyListSerialization::propertyListFromData(data), expected);
+}
+
+TEST(PropertyListSerializationTests, SharingThatWouldBuildFarMoreThanTheDataIsRefused) {
+    auto shared = [](std::uint64_t references, std::size_t dataSize) {
+        std::vector<std::uint8_t> data = {0x4F, 0x12};
+        appendBigEndian(data, dataSize, 4);
+        data.resize(data.size() + dataSize, 0xAB);
+        return binaryWith({arrayOf(references, 1), std::move(data)});
+    };
+    struct Case {
+        const char* name;
+        Data data;
+        std::size_t elements;  // 0: refused
+    };
+    const std::vector<Case> cases = {
+        {"a kilobyte a thousand times", shared(1000, 1024), 1000},
+        {"a megabyte a thousand times", shared(1000, 1 << 20), 0},
+        {"a megabyte a hundred thousand times", shared(100000, 1 << 20), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            const PropertyListValue value = PropertyListSerialization::propertyListFromData(c.data);
+            EXPECT_EQ(value.as<Array>()->size(), c.elements);
+        } catch (const PropertyListError& error) {
+            EXPECT_EQ(c.elements, 0u);
+            EXPECT_NE(error.message().find("expands beyond the data"), std::string::npos) << error.message();
+        }
+    }
+}
+
+TEST(PropertyListSerializationTests, XMLRefusesTextThatXMLCannotHoldWhileBinaryKeepsIt) {
+    for (std::string text : {std::string(1, '\0'), std::string("a\x01"), std::string("\x08"), std::string("\x0B"),
+                             std::string("\x1F"), std::string("\xEF\xBF\xBE"), std::string("x\xEF\xBF\xBF"),
+                             std::string("\xED\xA0\x80")}) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        for (const PropertyListValue& value : {PropertyListValue(text), PropertyListValue(Dictionary{{text, 1}})}) {
+            EXPECT_THROW(PropertyListSerialization::dataFromPropertyList(value, PropertyListFormat::xml), PropertyListError);
+        }
+        // A surrogate is not UTF-8 at all; the rest is text the binary form holds.
+        if (text != "\xED\xA0\x80") {
+            EXPECT_EQ(roundTrip(PropertyListValue(text), PropertyListFormat::binary), PropertyListValue(text));
+        }
+    }
+    // Their neighbours are fine.
+    const PropertyListValue allowed = Dictionary{{"\t\n\r \xEF\xBF\xBD \xEF\xBF\xBC \xF0\x90\x80\x80 \xEE\x80\x80", "\x7F"}};
+    EXPECT_EQ(roundTrip(allowed, PropertyListFormat::xml), allowed);
+}
+
+TEST(PropertyListSerializationTests, XMLKeepsCarriageReturnsAsCharacterReferences) {
+    const PropertyListValue value = Dictionary{{"k\r", "a\rb\r\nc"}};
+    const Data data = PropertyListSerialization::dataFromPropertyList(value, PropertyListFormat::xml);
+    EXPECT_EQ(data.stringView().find('\r'), std::string_view::npos);
+    EXPECT_NE(data.stringView().find("<string>a&#13;b&#13;\nc</string>"), std::string_view::npos) << data.stringView();
+    EXPECT_EQ(PropertyListSerialization::propertyListFromData(data), value);
 }
 
 TEST(PropertyListSerializationTests, EveryTruncationAndByteFlipOfAValidFileIsHandled) {

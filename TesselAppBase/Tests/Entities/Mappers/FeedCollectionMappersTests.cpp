@@ -56,7 +56,9 @@ TEST(FeedCollectionMappers, ARejectedReactionCountFailsTheSeasonalRecipeItsIngre
     auto bad = decode<Endpointry::FeedSeasonalRecipeDTO>(seasonalRecipe);
     bad.reactionCounts[0].emoji.reset();
     Endpointry::FeedSeasonalIngredientDTO ingredient{.id = 1, .recipes = {bad}};
-    Endpointry::FeedSeasonalRecipesCarouselDTO carousel{.recipes = {bad}};
+    // Assigned rather than designated: GCC 12 at -O3 misreads the nested defaults as uninitialized.
+    Endpointry::FeedSeasonalRecipesCarouselDTO carousel;
+    carousel.recipes = {bad};
     for (auto&& call : std::vector<std::function<void()>>{
              [&] { FeedSeasonalIngredientMapper::toEntity(ingredient); },
              [&] { FeedSeasonalRecipesCollectionMapper::toEntity(carousel); }}) {
