@@ -29,6 +29,8 @@ constexpr auto texts = Base::rawValueTable<Code, Texts>({
     {Code::zeroByteResource, {"zeroByteResource", "The resource is empty."}},
     {Code::cannotDecodeContentData, {"cannotDecodeContentData", "The content of the response could not be decoded."}},
     {Code::cannotParseResponse, {"cannotParseResponse", "The response could not be parsed."}},
+    {Code::dataLengthExceedsMaximum,
+     {"dataLengthExceedsMaximum", "The resource is larger than the session accepts."}},
     {Code::secureConnectionFailed, {"secureConnectionFailed", "A secure connection to the server could not be made."}},
     {Code::serverCertificateHasBadDate,
      {"serverCertificateHasBadDate", "The server's certificate has expired or is not yet valid."}},

@@ -32,6 +32,7 @@ public:
         zeroByteResource = -1014,
         cannotDecodeContentData = -1016,
         cannotParseResponse = -1017,
+        dataLengthExceedsMaximum = -1103,
         secureConnectionFailed = -1200,
         serverCertificateHasBadDate = -1201,
         serverCertificateUntrusted = -1202,

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -49,6 +50,10 @@ struct Transfer {
     Clock::time_point resourceDeadline = Clock::time_point::max();
     Clock::duration idleLimit = Clock::duration::zero();
     curl_off_t progress = 0;
+    // Body bytes taken so far (decoded), and the exchange's limit on them (0: none).
+    std::uint64_t received = 0;
+    std::uint64_t bodyLimit = 0;
+    bool tooLong = false;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     Transfer() = default;
@@ -78,12 +83,22 @@ std::size_t receiveBody(char* bytes, std::size_t size, std::size_t count, void* 
     auto& transfer = *static_cast<Transfer*>(context);
     std::size_t length = size * count;
     transfer.lastActivity = Clock::now();
+    // Counted after decoding: refusing here stops a small compressed body from growing without end.
+    if (transfer.bodyLimit > 0 && length > transfer.bodyLimit - transfer.received) {
+        transfer.tooLong = true;
+        return 0;
+    }
+    transfer.received += length;
     if (transfer.file) return std::fwrite(bytes, 1, length, transfer.file) == length ? length : 0;
     auto& storage = transfer.body.mutableBytes();
     if (storage.capacity() == 0) {
         curl_off_t announced = -1;
         curl_easy_getinfo(transfer.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
-        if (announced > 0) storage.reserve(static_cast<std::size_t>(std::min(announced, largestReservation)));
+        if (announced > 0) {
+            curl_off_t reservation = std::min(announced, largestReservation);
+            if (transfer.bodyLimit > 0) reservation = std::min(reservation, static_cast<curl_off_t>(transfer.bodyLimit));
+            storage.reserve(static_cast<std::size_t>(reservation));
+        }
     }
     storage.insert(storage.end(), bytes, bytes + length);
     return length;
@@ -232,6 +247,7 @@ private:
         };
         transfer->multi = multi_;
         transfer->exchange = exchange;
+        transfer->bodyLimit = static_cast<std::uint64_t>(exchange->maximumBodyLength());
         transfer->easy = curl_easy_init();
         if (!transfer->easy) return refuse(Code::unknown, "libcurl could not make a transfer");
         if (exchange->kind() == URLSessionTask::Kind::download) {
@@ -315,6 +331,12 @@ private:
         if (node.empty()) return;
         std::unique_ptr<Transfer> transfer = std::move(node.mapped());
         std::shared_ptr<URLSessionExchange> exchange = transfer->exchange;
+        if (transfer->tooLong) {
+            // What was read (memory or a partial file) goes with the transfer.
+            transfer.reset();
+            exchange->fail(exchange->bodyTooLong());
+            return;
+        }
         if (result != CURLE_OK) {
             long systemError = 0;
             curl_easy_getinfo(easy, CURLINFO_OS_ERRNO, &systemError);

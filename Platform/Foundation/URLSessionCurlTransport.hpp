@@ -10,7 +10,8 @@ namespace Foundation {
 // The transport of every session unless a test replaces it: libcurl with one multi handle, driven
 // by one worker thread that starts with the first transfer and ends when none is left. Only http
 // and https, no proxy, redirects followed (at most 16, to http and https only), compressed bodies
-// decoded unless the request asks for an encoding itself.
+// decoded unless the request asks for an encoding itself, and a body stopped as soon as its decoded
+// bytes pass the exchange's limit.
 class URLSessionCurlTransport final : public URLSessionTransport {
 public:
     static const std::shared_ptr<URLSessionCurlTransport>& shared();

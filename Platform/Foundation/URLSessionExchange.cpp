@@ -2,6 +2,7 @@
 
 #include "Platform/Base/Assertions.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -16,9 +17,14 @@ namespace fs = std::filesystem;
 
 URLSessionExchange::URLSessionExchange(std::shared_ptr<URLSessionTask> task,
                                        std::optional<HTTPHeaderFields> mergedHeaderFields, double requestTimeout,
-                                       double resourceTimeout)
+                                       double resourceTimeout, std::int64_t maximumBodyLength)
     : task_(std::move(task)), mergedHeaderFields_(std::move(mergedHeaderFields)), requestTimeout_(requestTimeout),
-      resourceTimeout_(resourceTimeout) {}
+      resourceTimeout_(resourceTimeout), maximumBodyLength_(std::max<std::int64_t>(maximumBodyLength, 0)) {}
+
+URLError URLSessionExchange::bodyTooLong() const {
+    return URLError(URLError::Code::dataLengthExceedsMaximum, url(),
+                    "the body is longer than the session's limit of " + std::to_string(maximumBodyLength_) + " bytes");
+}
 
 bool URLSessionExchange::isFinished() const {
     std::lock_guard lock(task_->mutex_);
@@ -26,6 +32,7 @@ bool URLSessionExchange::isFinished() const {
 }
 
 bool URLSessionExchange::respond(std::shared_ptr<const HTTPURLResponse> response, Data body) {
+    if (maximumBodyLength_ > 0 && body.count() > static_cast<std::uint64_t>(maximumBodyLength_)) return fail(bodyTooLong());
     if (kind() == URLSessionTask::Kind::data) {
         URLSessionTask::Outcome outcome;
         outcome.response = std::move(response);

@@ -21,9 +21,9 @@ namespace Foundation {
 class URLSessionExchange {
 public:
     // Made by the task when it is resumed. mergedHeaderFields: the request's fields with the
-    // session's extra ones, absent when there are none to add.
+    // session's extra ones, absent when there are none to add. maximumBodyLength: 0 for none.
     URLSessionExchange(std::shared_ptr<URLSessionTask> task, std::optional<HTTPHeaderFields> mergedHeaderFields,
-                       double requestTimeout, double resourceTimeout);
+                       double requestTimeout, double resourceTimeout, std::int64_t maximumBodyLength = 0);
 
     // The task's request, as it was made (without the session's extra header fields).
     const URLRequest& request() const { return task_->originalRequest(); }
@@ -37,12 +37,18 @@ public:
     // Seconds without progress, and in all, before the exchange fails with timedOut; 0: no limit.
     double requestTimeout() const { return requestTimeout_; }
     double resourceTimeout() const { return resourceTimeout_; }
+    // Most bytes the body may have once decoded (the session's limit for the task's kind); 0: no
+    // limit. A transport stops reading past it and fails the exchange with bodyTooLong().
+    std::int64_t maximumBodyLength() const { return maximumBodyLength_; }
+    // The error for a body longer than maximumBodyLength().
+    URLError bodyTooLong() const;
 
     bool isCancelled() const { return task_->isCancelled(); }
     // Answered, failed or cancelled.
     bool isFinished() const;
 
-    // A download task's body is written to a new file in the temporary directory.
+    // A download task's body is written to a new file in the temporary directory. A body longer
+    // than maximumBodyLength() fails the task instead.
     bool respond(std::shared_ptr<const HTTPURLResponse> response, Data body);
     // A response for the request's URL.
     bool respond(std::int64_t statusCode, HTTPHeaderFields headerFields = {}, Data body = {});
@@ -59,6 +65,7 @@ private:
     const std::optional<HTTPHeaderFields> mergedHeaderFields_;
     const double requestTimeout_;
     const double resourceTimeout_;
+    const std::int64_t maximumBodyLength_;
 };
 
 } // namespace Foundation

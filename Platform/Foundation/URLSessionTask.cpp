@@ -97,7 +97,8 @@ void URLSessionTask::resume() {
     auto exchange = std::make_shared<URLSessionExchange>(
         shared_from_this(), std::get<0>(std::move(prepared)),
         shorter(limit(request_.timeoutInterval), limit(configuration.timeoutIntervalForRequest)),
-        limit(configuration.timeoutIntervalForResource));
+        limit(configuration.timeoutIntervalForResource),
+        kind_ == Kind::download ? configuration.maximumDownloadLength : configuration.maximumDataLength);
     std::shared_ptr<URLSessionTransport> transport = session_->transport();
     {
         std::lock_guard lock(mutex_);

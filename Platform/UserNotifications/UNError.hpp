@@ -16,6 +16,8 @@ struct UNError {
         attachmentInvalidURL = 100,
         // The attachment's file is not of a supported image type.
         attachmentUnrecognizedType = 101,
+        // The attachment's file is larger than its kind allows.
+        attachmentInvalidFileSize = 102,
     };
 
     // An NSError of this domain whose localized description is the given text.

@@ -65,6 +65,8 @@ UNNotificationAttachment::UNNotificationAttachment(std::string identifier, Found
     const std::size_t read = std::fread(buffer.data(), 1, buffer.size(), file.get());
     type_ = imageType(std::string_view(buffer.data(), read));
     if (type_.empty()) throw UNError::make(UNError::attachmentUnrecognizedType, "Unrecognized attachment file type");
+    if (static_cast<std::uintmax_t>(status.st_size) > maximumImageFileSize)
+        throw UNError::make(UNError::attachmentInvalidFileSize, "Invalid attachment file size");
 }
 
 } // namespace UserNotifications

@@ -3,6 +3,7 @@
 #include "Platform/Foundation/AnyDictionary.hpp"
 #include "Platform/Foundation/URL.hpp"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,10 +18,13 @@ public:
     static constexpr std::string_view jpegType = "public.jpeg";
     static constexpr std::string_view gifType = "com.compuserve.gif";
     static constexpr std::string_view heicType = "public.heic";
+    // The largest image file the platform attaches, in bytes.
+    static constexpr std::uintmax_t maximumImageFileSize = 10'000'000;
 
     // Throws a Foundation::NSError of UNError::domain: attachmentInvalidURL when the URL is not a
     // file URL or names no readable regular file, attachmentUnrecognizedType when the file is
-    // not one of the accepted images. The options are kept as given.
+    // not one of the accepted images, attachmentInvalidFileSize when it is larger than
+    // maximumImageFileSize. A refused file is left where it is. The options are kept as given.
     UNNotificationAttachment(std::string identifier, Foundation::URL url, Foundation::AnyDictionary options = {});
     UNNotificationAttachment(const UNNotificationAttachment&) = delete;
     UNNotificationAttachment& operator=(const UNNotificationAttachment&) = delete;

@@ -144,18 +144,35 @@ Base::AnyError NotificationService::attachDownloadedImage(const std::weak_ptr<No
     std::string name = Foundation::UUID().uuidString();
     name += imageFileName;
     const Foundation::URL destination = fileManager.temporaryDirectory().appendingPathComponent(name);
+    // A file that ends up attached to nothing would stay in the temporary directory for good.
+    auto discard = [&] {
+        try {
+            fileManager.removeItem(destination);
+        } catch (const Base::Error&) {
+            // Already gone: nothing is left behind.
+        }
+    };
     std::shared_ptr<const UserNotifications::UNNotificationAttachment> attachment;
+    bool moved = false;
     try {
         fileManager.moveItem(*location, destination);
+        moved = true;
         attachment = std::make_shared<const UserNotifications::UNNotificationAttachment>(
             destination.lastPathComponent(), destination);
     } catch (const Base::Error& failure) {
+        if (moved) discard();
         return Base::makeAnyError(failure);
     }
+    bool attached = false;
     if (auto self = service.lock()) {
         std::lock_guard lock(self->mutex_);
-        if (self->bestAttemptContent_) self->bestAttemptContent_->setAttachments({std::move(attachment)});
+        // Content already handed back keeps its snapshot; an image arriving after that is dropped.
+        if (self->contentHandler_ && self->bestAttemptContent_) {
+            self->bestAttemptContent_->setAttachments({std::move(attachment)});
+            attached = true;
+        }
     }
+    if (!attached) discard();
     return nullptr;
 }
 

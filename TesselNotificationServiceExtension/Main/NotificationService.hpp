@@ -47,7 +47,8 @@ private:
     void triggerContentHandler();
 
     // Moves the downloaded file into the temporary directory and attaches it; the error that
-    // ended the step, or null.
+    // ended the step, or null. A file that is refused, or that comes when nobody can take it any
+    // more, is removed.
     static Base::AnyError attachDownloadedImage(const std::weak_ptr<NotificationService>& service,
                                                 const std::optional<Foundation::URL>& location,
                                                 Base::AnyError error);

@@ -4,7 +4,8 @@
 // standard input when it is "-" or missing), hands it to the notification service, and when no
 // content has come back within the time limit (30 s by default) announces the end of the time.
 // Prints the content handed back as JSON on standard output; the service's log lines go to
-// standard error. Exits 0 with content, 1 when the request cannot be read, 2 for a usage error.
+// standard error. Exits 0 with content, 1 when the request cannot be read or is larger than 1 MiB,
+// 2 for a usage error.
 
 #include "Platform/Foundation/URLSession.hpp"
 #include "TesselNotificationServiceExtension/Main/NotificationService.hpp"
@@ -12,6 +13,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -20,6 +22,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
+#include <variant>
 
 namespace {
 
@@ -56,20 +60,34 @@ std::optional<Options> parse(int argc, char** argv) {
     return options;
 }
 
-std::optional<std::string> readAll(std::FILE* file) {
+// Push payloads are at most a few kilobytes; anything near this is not a notification request.
+constexpr std::size_t maximumRequestSize = 1 << 20;
+
+enum class ReadFailure { unreadable, tooLarge };
+
+// A regular file is measured before anything is read; other inputs (pipes, terminals) are read up
+// to the limit and no further.
+std::variant<std::string, ReadFailure> readAll(std::FILE* file) {
+    struct stat status {};
+    if (::fstat(::fileno(file), &status) == 0 && S_ISREG(status.st_mode) &&
+        static_cast<std::uintmax_t>(status.st_size) > maximumRequestSize)
+        return ReadFailure::tooLarge;
     std::string text;
     char buffer[4096];
     std::size_t read = 0;
-    while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, read);
-    if (std::ferror(file)) return std::nullopt;
+    while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        if (read > maximumRequestSize - text.size()) return ReadFailure::tooLarge;
+        text.append(buffer, read);
+    }
+    if (std::ferror(file)) return ReadFailure::unreadable;
     return text;
 }
 
-std::optional<std::string> readRequest(const Options& options) {
+std::variant<std::string, ReadFailure> readRequest(const Options& options) {
     if (!options.requestPath) return readAll(stdin);
     std::FILE* file = std::fopen(options.requestPath->c_str(), "rb");
-    if (!file) return std::nullopt;
-    std::optional<std::string> text = readAll(file);
+    if (!file) return ReadFailure::unreadable;
+    std::variant<std::string, ReadFailure> text = readAll(file);
     std::fclose(file);
     return text;
 }
@@ -111,15 +129,20 @@ int main(int argc, char** argv) {
     const std::optional<Options> options = parse(argc, argv);
     if (!options) return usage();
 
-    const std::optional<std::string> text = readRequest(*options);
-    if (!text) {
-        std::fprintf(stderr, "tessel-notification-service: cannot read %s\n",
-                     options->requestPath ? options->requestPath->c_str() : "standard input");
+    const std::variant<std::string, ReadFailure> text = readRequest(*options);
+    if (const auto* failure = std::get_if<ReadFailure>(&text)) {
+        const char* source = options->requestPath ? options->requestPath->c_str() : "standard input";
+        if (*failure == ReadFailure::tooLarge) {
+            std::fprintf(stderr, "tessel-notification-service: the request in %s is larger than %zu bytes\n", source,
+                         maximumRequestSize);
+        } else {
+            std::fprintf(stderr, "tessel-notification-service: cannot read %s\n", source);
+        }
         return 1;
     }
     std::shared_ptr<const UserNotifications::UNNotificationRequest> request;
     try {
-        request = NotificationServiceRunner::NotificationRequestJSON::decode(*text);
+        request = NotificationServiceRunner::NotificationRequestJSON::decode(std::get<std::string>(text));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tessel-notification-service: not a notification request: %s\n", error.what());
         return 1;

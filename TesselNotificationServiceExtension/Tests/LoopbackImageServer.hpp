@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -17,7 +18,11 @@
 // path of every request; a handler that calls gate() waits until release() or the server's end.
 class LoopbackImageServer {
 public:
-    LoopbackImageServer() {
+    LoopbackImageServer() : LoopbackImageServer([](httplib::Server&) {}) {}
+    // `prepare` sets up what must be in place before the server's thread starts reading it (a
+    // mount point, for instance, is not safe to add later).
+    explicit LoopbackImageServer(const std::function<void(httplib::Server&)>& prepare) {
+        prepare(server_);
         // One request per connection: an idle kept-alive connection would hold up stop().
         server_.set_keep_alive_max_count(1);
         server_.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response&) {

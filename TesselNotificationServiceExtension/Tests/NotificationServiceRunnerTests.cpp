@@ -31,11 +31,12 @@ struct RunnerRun {
     std::string errors;
 };
 
-// Runs the runner through the shell with the given arguments (already quoted where needed).
-RunnerRun runRunner(const std::string& arguments, const fs::path& scratch) {
+// Runs the runner through the shell with the given arguments (already quoted where needed); a
+// feed is a shell command whose output is piped into the runner.
+RunnerRun runRunner(const std::string& arguments, const fs::path& scratch, const std::string& feed = {}) {
     const fs::path errors = scratch / "stderr.txt";
-    const std::string command =
-        std::string("'") + NOTIFICATION_SERVICE_RUNNER + "' " + arguments + " 2>'" + errors.string() + "'";
+    const std::string command = (feed.empty() ? std::string() : feed + " | ") + "'" + NOTIFICATION_SERVICE_RUNNER +
+                                "' " + arguments + " 2>'" + errors.string() + "'";
     RunnerRun run;
     std::FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -50,14 +51,7 @@ RunnerRun runRunner(const std::string& arguments, const fs::path& scratch) {
 
 class NotificationServiceRunnerTest : public ::testing::Test {
 protected:
-    NotificationServiceRunnerTest() {
-        fs::create_directories(scratch);
-        server.routes().set_mount_point("/", samples.string());
-        server.routes().Get("/held/m/photo.jpg", [this](const httplib::Request&, httplib::Response& response) {
-            server.gate();
-            response.set_content(readFile(samples / "images/sample/m/photo.jpg"), "image/jpeg");
-        });
-    }
+    NotificationServiceRunnerTest() { fs::create_directories(scratch); }
     ~NotificationServiceRunnerTest() override {
         server.release();
         std::error_code ignored;
@@ -77,7 +71,13 @@ protected:
     }
 
     const fs::path scratch = fs::temp_directory_path() / ("notification-runner-test-" + std::to_string(::getpid()));
-    LoopbackImageServer server;
+    LoopbackImageServer server{[this](httplib::Server& routes) {
+        routes.set_mount_point("/", samples.string());
+        routes.Get("/held/m/photo.jpg", [this](const httplib::Request&, httplib::Response& response) {
+            server.gate();
+            response.set_content(readFile(samples / "images/sample/m/photo.jpg"), "image/jpeg");
+        });
+    }};
 };
 
 Foundation::AnyDictionary parseContent(const std::string& output) {
@@ -124,6 +124,59 @@ TEST_F(NotificationServiceRunnerTest, TimeLimitEndsTheDownload) {
     EXPECT_THAT(run.errors, ::testing::MatchesRegex(
                                 "[^\n]* error \\[com\\.mealmoot\\.ios:notification-service\\] Error occured during "
                                 "Notification Service attachment process: [^\n]*\n"));
+}
+
+// Push payloads are a few kilobytes: a request over 1 MiB is refused before it is read, whether it
+// comes from a file, a redirected standard input or a pipe.
+TEST_F(NotificationServiceRunnerTest, ARequestOverOneMebibyteIsRefused) {
+    constexpr std::size_t limit = 1 << 20;
+    const std::string sample = readFile(sampleRequest());
+    ASSERT_LT(sample.size(), limit);
+    auto padded = [&](const char* name, std::size_t size) {
+        std::string text = sample;
+        text.resize(size, ' ');
+        const fs::path path = scratch / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return "'" + path.string() + "'";
+    };
+    const std::string fits = padded("fits.json", limit);
+    const std::string over = padded("over.json", limit + 1);
+    const fs::path huge = scratch / "huge.json";
+    std::ofstream(huge, std::ios::binary) << sample;
+    fs::resize_file(huge, std::uintmax_t{100} << 20);
+
+    struct Case {
+        std::string arguments;
+        std::string feed;
+        int exitCode;
+    };
+    const std::vector<Case> cases = {
+        {fits, "", 0},
+        {over, "", 1},
+        {"- < " + over, "", 1},
+        {"< " + over, "", 1},
+        {"'" + huge.string() + "'", "", 1},
+        {"- < '" + huge.string() + "'", "", 1},
+        {"-", "cat " + over, 1},
+        {"", "cat '" + huge.string() + "'", 1},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.feed + " | " + item.arguments);
+        const RunnerRun run = runRunner(item.arguments, scratch, item.feed);
+        EXPECT_EQ(run.exitCode, item.exitCode) << run.errors;
+        if (item.exitCode == 0) {
+            const Foundation::AnyDictionary content = parseContent(run.output);
+            EXPECT_EQ(text(content, "threadIdentifier"), "cooksnap-comments-4711");
+            const Foundation::AnyValue* attachments = content.find("attachments");
+            if (attachments && attachments->array())
+                for (const auto& attachment : *attachments->array())
+                    if (attachment.dictionary()) fs::remove(text(*attachment.dictionary(), "path"));
+        } else {
+            EXPECT_EQ(run.output, "");
+            EXPECT_THAT(run.errors, ::testing::MatchesRegex("tessel-notification-service: the request in [^\n]* is "
+                                                            "larger than 1048576 bytes\n"));
+        }
+    }
 }
 
 TEST_F(NotificationServiceRunnerTest, BadInvocationsAndRequestsAreRefused) {

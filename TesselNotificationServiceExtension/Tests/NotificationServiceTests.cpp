@@ -21,6 +21,7 @@
 #include <iterator>
 #include <mutex>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -101,6 +102,17 @@ void removeAttachmentFiles(const UNNotificationContent& content) {
         std::error_code ignored;
         fs::remove(attachment->url().path(), ignored);
     }
+}
+
+// The files in the temporary directory that a download or an attachment may have left.
+std::set<fs::path> leftoverFiles() {
+    const std::string downloads = "tessel-download-" + std::to_string(::getpid()) + "-";
+    std::set<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(fs::temp_directory_path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(downloads) || name.ends_with("photo.jpg")) found.insert(entry.path());
+    }
+    return found;
 }
 
 class NotificationServiceTest : public ::testing::Test {
@@ -270,6 +282,83 @@ TEST_F(NotificationServiceTest, EachFailureLogsOneLineAndDeliversOnce) {
         settleSession();
         EXPECT_EQ(local.count(), 1u);
         EXPECT_EQ(serviceLines(logs).size(), 1u);
+    }
+}
+
+// A download that is not attached, because the attachment is refused or because nobody is left to
+// take it, leaves nothing in the temporary directory.
+TEST_F(NotificationServiceTest, DownloadsThatAreNotAttachedAreRemoved) {
+    server.routes().Get("/text/m/photo.jpg", [](const httplib::Request&, httplib::Response& response) {
+        response.status = 404;
+        response.set_content("<html>not here</html>", "text/html");
+    });
+    // Starts like a JPEG, one byte over the platform's limit for images.
+    std::string oversized = image;
+    oversized.resize(UserNotifications::UNNotificationAttachment::maximumImageFileSize + 1, '\0');
+    server.routes().Get("/huge/m/photo.jpg", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content(oversized, "image/jpeg");
+    });
+
+    struct Case {
+        const char* name;
+        std::string path;
+        bool releaseService;
+        std::optional<std::string> expectedError;
+    };
+    const std::vector<Case> cases = {
+        {"unrecognised type", "/text", false, "Unrecognized attachment file type"},
+        {"over the size limit", "/huge", false, "Invalid attachment file size"},
+        {"image after the service was released", "/slow", true, std::nullopt},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.name);
+        logs.clear();
+        const std::set<fs::path> before = leftoverFiles();
+        auto newFiles = [&] {
+            std::set<fs::path> found;
+            for (const auto& path : leftoverFiles())
+                if (!before.contains(path)) found.insert(path);
+            return found;
+        };
+        LoopbackImageServer held;
+        held.routes().Get("/slow/m/photo.jpg", [&](const httplib::Request&, httplib::Response& response) {
+            held.gate();
+            response.set_content(image, "image/jpeg");
+        });
+        Deliveries local;
+        auto fresh = std::make_shared<NotificationService>();
+        const std::string imageUrl = item.releaseService ? held.url(item.path) : server.url(item.path);
+        fresh->didReceive(request({{"group", "g"}, {"image_url", imageUrl}}), local.handler());
+        if (item.releaseService) {
+            ASSERT_TRUE(held.waitForGated());
+            fresh.reset();
+            held.release();
+            // The session's file is taken away by the download's handler, which then runs to its end.
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            auto downloading = [&] {
+                for (const auto& path : newFiles())
+                    if (path.filename().string().starts_with("tessel-download-")) return true;
+                return false;
+            };
+            while (downloading() && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            settleSession();
+            EXPECT_EQ(local.count(), 0u);
+        } else {
+            ASSERT_TRUE(local.waitForOne());
+            settleSession();
+            ASSERT_EQ(local.count(), 1u);
+            EXPECT_TRUE(local.first()->attachments().empty());
+        }
+        const auto lines = serviceLines(logs);
+        if (item.expectedError) {
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_THAT(lines[0].unredactedMessage, ::testing::HasSubstr(*item.expectedError));
+        } else {
+            EXPECT_TRUE(lines.empty());
+        }
+        const std::set<fs::path> left = newFiles();
+        EXPECT_TRUE(left.empty()) << left.begin()->string();
     }
 }
 

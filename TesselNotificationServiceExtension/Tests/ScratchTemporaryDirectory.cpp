@@ -8,10 +8,10 @@
 
 namespace {
 
-// The service leaves some files in the temporary directory by design (a refused download, an
-// image that came after the delivery). Each test process gets a temporary directory of its own,
-// set before any thread starts and removed with everything in it at the end; the runner started
-// by the tests inherits it.
+// The service and the session write their files (downloads, attachments) to the temporary
+// directory, and the tests count what is left there. Each test process gets a temporary directory
+// of its own, set before any thread starts and removed with everything in it at the end; the
+// runner started by the tests inherits it.
 class ScratchTemporaryDirectory final : public ::testing::Environment {
 public:
     void SetUp() override {

@@ -102,6 +102,40 @@ TEST_F(FakeURLSessionTest, ADownloadAnswerIsAFileThatIsGoneAfterTheHandler) {
     EXPECT_FALSE(std::filesystem::exists(result.location->path()));
 }
 
+// The session's body limits hold whatever carries the request.
+TEST_F(FakeURLSessionTest, AnAnswerLongerThanTheSessionLimitFailsTheTask) {
+    URLSessionConfiguration configuration;
+    configuration.maximumDataLength = 4;
+    configuration.maximumDownloadLength = 6;
+    auto session = makeSession(configuration);
+    FakeURLSession fake(session);
+    struct Case {
+        bool download;
+        const char* body;
+        bool fits;
+    };
+    for (const Case& c : {Case{false, "four", true}, Case{false, "five!", false}, Case{true, "sixsix", true},
+                          Case{true, "seven!!", false}}) {
+        SCOPED_TRACE(c.body);
+        URLSessionTestRecorder recorder(queue);
+        const URL target = url("https://api.example.org/body");
+        if (c.download) {
+            session->downloadTask(target, recorder.downloadHandler())->resume();
+        } else {
+            session->dataTask(target, recorder.dataHandler())->resume();
+        }
+        EXPECT_EQ(fake.last()->maximumBodyLength(), c.download ? 6 : 4);
+        EXPECT_TRUE(fake.last()->respond(200, {}, Data::fromString(c.body)));
+        auto result = recorder.first();
+        if (c.fits) {
+            EXPECT_EQ(result.error, nullptr);
+            EXPECT_EQ(c.download ? result.fileContents.value_or("") : result.body(), c.body);
+        } else {
+            EXPECT_EQ(result.errorCode(), Code::dataLengthExceedsMaximum);
+        }
+    }
+}
+
 TEST_F(FakeURLSessionTest, AnAnswerAfterCancelChangesNothing) {
     auto session = makeSession();
     FakeURLSession fake(session);

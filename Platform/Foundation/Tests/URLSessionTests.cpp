@@ -9,8 +9,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -26,6 +29,23 @@ using Foundation::URLSessionTask;
 using Code = URLError::Code;
 
 constexpr std::size_t downloadSize = 1 << 20;
+
+// A gzip body that unpacks to `size` zero bytes (size > 0): a few kilobytes per megabyte.
+std::string gzipOfZeros(std::size_t size) {
+    httplib::detail::gzip_compressor compressor;
+    const std::string chunk(std::size_t{1} << 20, '\0');
+    std::string compressed;
+    auto append = [&](const char* bytes, std::size_t length) {
+        compressed.append(bytes, length);
+        return true;
+    };
+    while (size > 0) {
+        const std::size_t length = std::min(size, chunk.size());
+        size -= length;
+        compressor.compress(chunk.data(), length, size == 0, append);
+    }
+    return compressed;
+}
 
 std::string pattern(std::size_t size) {
     std::string bytes(size, '\0');
@@ -206,6 +226,85 @@ TEST_F(URLSessionTest, CompressedBodiesAreDecoded) {
     std::string expected;
     for (int i = 0; i < 2000; ++i) expected += "a compressible line of text\n";
     EXPECT_EQ(result.body(), expected);
+}
+
+// The limit counts the bytes after decoding, so a small compressed body cannot grow past it; the
+// limit of the task's kind applies, and a longer body fails the task and leaves no file behind.
+TEST_F(URLSessionTest, BodiesLongerThanTheSessionLimitFailTheTask) {
+    constexpr std::int64_t limit = 1 << 20;
+    const std::string bomb = gzipOfZeros(16 << 20);
+    ASSERT_LT(bomb.size(), std::size_t{limit});
+    auto& routes = server.routes();
+    routes.Get("/exact", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(pattern(limit), "application/octet-stream");
+    });
+    routes.Get("/over", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(pattern(limit + 1), "application/octet-stream");
+    });
+    routes.Get("/bomb", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_header("Content-Encoding", "gzip");
+        response.set_content(bomb, "application/octet-stream");
+    });
+    struct Case {
+        const char* path;
+        bool download;
+        std::int64_t limit;
+        std::optional<std::size_t> length;  // of the body delivered; absent: the task fails
+    };
+    const Case cases[] = {
+        {"/exact", false, limit, std::size_t{limit}}, {"/over", false, limit, std::nullopt},
+        {"/bomb", false, limit, std::nullopt},        {"/exact", true, limit, std::size_t{limit}},
+        {"/over", true, limit, std::nullopt},         {"/bomb", true, limit, std::nullopt},
+        {"/bomb", false, 0, std::size_t{16 << 20}},   {"/bomb", true, -1, std::size_t{16 << 20}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + (c.download ? " download, limit " : " data, limit ") +
+                     std::to_string(c.limit));
+        URLSessionConfiguration configuration;
+        // The other kind's limit is tiny: only the task's own applies.
+        configuration.maximumDataLength = c.download ? 1 : c.limit;
+        configuration.maximumDownloadLength = c.download ? c.limit : 1;
+        URLSessionTestRecorder recorder(queue);
+        if (c.download) {
+            makeSession(configuration)->downloadTask(server.url(c.path), recorder.downloadHandler())->resume();
+        } else {
+            makeSession(configuration)->dataTask(server.url(c.path), recorder.dataHandler())->resume();
+        }
+        auto result = recorder.first();
+        queue.sync([] {});
+
+        if (c.length) {
+            ASSERT_EQ(result.error, nullptr);
+            if (c.download) {
+                ASSERT_TRUE(result.fileContents.has_value());
+                EXPECT_EQ(result.fileContents->size(), *c.length);
+            } else {
+                ASSERT_TRUE(result.data.has_value());
+                EXPECT_EQ(result.data->count(), *c.length);
+            }
+        } else {
+            EXPECT_EQ(result.errorCode(), Code::dataLengthExceedsMaximum);
+            auto* error = dynamic_cast<const URLError*>(result.error.get());
+            ASSERT_NE(error, nullptr);
+            EXPECT_EQ(error->failingURL(), server.url(c.path));
+            EXPECT_FALSE(result.data.has_value());
+            EXPECT_FALSE(result.location.has_value());
+        }
+        EXPECT_EQ(downloadFilesLeft(), 0u);
+    }
+}
+
+TEST_F(URLSessionTest, TheDefaultLimitsHoldAgainstACompressedBomb) {
+    const URLSessionConfiguration defaults;
+    EXPECT_EQ(defaults.maximumDataLength, std::int64_t{64} << 20);
+    EXPECT_EQ(defaults.maximumDownloadLength, std::int64_t{1} << 30);
+    const std::string bomb = gzipOfZeros(65 << 20);
+    server.routes().Get("/bomb", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_header("Content-Encoding", "gzip");
+        response.set_content(bomb, "application/octet-stream");
+    });
+
+    EXPECT_EQ(load("/bomb").errorCode(), Code::dataLengthExceedsMaximum);
 }
 
 TEST_F(URLSessionTest, DownloadWritesTheBodyToATemporaryFileRemovedAfterTheHandler) {

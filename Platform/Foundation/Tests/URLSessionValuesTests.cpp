@@ -114,6 +114,7 @@ TEST(URLErrorTest, CodesAreThePlatformNumbersWithNamesAndSentences) {
         {Code::zeroByteResource, -1014},
         {Code::cannotDecodeContentData, -1016},
         {Code::cannotParseResponse, -1017},
+        {Code::dataLengthExceedsMaximum, -1103},
         {Code::secureConnectionFailed, -1200},
         {Code::serverCertificateHasBadDate, -1201},
         {Code::serverCertificateUntrusted, -1202},

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -112,6 +113,12 @@ protected:
         std::fclose(out);
         return Foundation::URL::fileURLWithPath(path);
     }
+    // A file of `size` bytes that starts with `bytes` (the rest a hole, so it costs no disk).
+    Foundation::URL sized(std::string_view name, std::string_view bytes, std::uintmax_t size) const {
+        const Foundation::URL url = file(name, bytes);
+        std::filesystem::resize_file(url.path(), size);
+        return url;
+    }
     Foundation::URL missing() const { return Foundation::URL::fileURLWithPath(directory_ + "/missing.png"); }
     Foundation::URL folder() const { return Foundation::URL::fileURLWithPath(directory_, true); }
 
@@ -174,6 +181,37 @@ TEST_F(TemporaryFiles, AttachmentRefusesMissingFilesAndOtherContent) {
             EXPECT_EQ(error.domain(), UNError::domain);
             EXPECT_EQ(error.code(), c.code);
             EXPECT_FALSE(error.localizedDescription().empty());
+        }
+    }
+}
+
+// Images are accepted up to the platform's limit, whatever their kind.
+TEST_F(TemporaryFiles, AttachmentRefusesImagesOverTheSizeLimit) {
+    constexpr std::uintmax_t limit = UNNotificationAttachment::maximumImageFileSize;
+    EXPECT_EQ(limit, 10'000'000u);
+    struct Case {
+        const char* name;
+        std::string_view bytes;
+        std::uintmax_t size;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"limit.jpg", "\xFF\xD8\xFF\xE0"sv, limit, true},
+        {"over.jpg", "\xFF\xD8\xFF\xE0"sv, limit + 1, false},
+        {"over.png", "\x89PNG\r\n\x1A\n"sv, limit + 1, false},
+        {"huge.jpg", "\xFF\xD8\xFF\xE0"sv, std::uintmax_t{500} << 20, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto url = sized(c.name, c.bytes, c.size);
+        try {
+            const UNNotificationAttachment attachment("id", url);
+            EXPECT_TRUE(c.accepted);
+        } catch (const Foundation::NSError& error) {
+            EXPECT_FALSE(c.accepted);
+            EXPECT_EQ(error.domain(), UNError::domain);
+            EXPECT_EQ(error.code(), UNError::attachmentInvalidFileSize);
+            EXPECT_EQ(error.localizedDescription(), "Invalid attachment file size");
         }
     }
 }
