@@ -24,16 +24,18 @@ constexpr std::string_view schemaVersionKey = "schemaVersion";
 
 } // namespace
 
-std::shared_ptr<Database> Database::make(Foundation::URL fileURL, std::span<const Migration> migrations) {
-    return std::make_shared<Database>(Passkey(), std::move(fileURL), migrations);
+std::shared_ptr<Database> Database::make(Foundation::URL fileURL, std::span<const Migration> migrations, Role role) {
+    return std::make_shared<Database>(Passkey(), std::move(fileURL), migrations, role);
 }
 
-std::shared_ptr<Database> Database::makeInAppGroup(std::string groupIdentifier, std::span<const Migration> migrations) {
-    return std::make_shared<Database>(Passkey(), std::move(groupIdentifier), migrations);
+std::shared_ptr<Database> Database::makeInAppGroup(std::string groupIdentifier, std::span<const Migration> migrations,
+                                                   Role role) {
+    return std::make_shared<Database>(Passkey(), std::move(groupIdentifier), migrations, role);
 }
 
-Database::Database(Passkey, std::variant<Foundation::URL, std::string> location, std::span<const Migration> migrations)
-    : location_(std::move(location)), migrations_(migrations.begin(), migrations.end()) {}
+Database::Database(Passkey, std::variant<Foundation::URL, std::string> location, std::span<const Migration> migrations,
+                   Role role)
+    : location_(std::move(location)), migrations_(migrations.begin(), migrations.end()), role_(role) {}
 
 Database::~Database() {
     // Observations still running hear that no more reports will come.
@@ -85,13 +87,15 @@ DatabaseConnection& Database::openConnection() {
     try {
         connection_ = openAndMigrate(path);
     } catch (const DatabaseError& error) {
-        if (!error.isCorruption()) throw;
+        // A reader hands the damage to the caller, who reports it.
+        if (!error.isCorruption() || role_ == Role::reader) throw;
         moveAside(path, error);
         connection_ = openAndMigrate(path);
     }
     if (hasBeenOpen_) {
         // Reopened after a recovery: everything may have changed.
         ++generation_;
+        ++recoveries_;
         postUpdates(nullptr);
     }
     hasBeenOpen_ = true;
@@ -149,13 +153,18 @@ void Database::migrate(DatabaseConnection& connection) {
 
 void Database::moveAside(const std::string& path, const DatabaseError& reason) {
     auto& files = Foundation::FileManager::default_();
-    const std::string aside = path + std::string(corruptSuffix);
+    // An earlier damaged copy may still be wanted: each one keeps a name of its own.
+    const auto taken = [&](const std::string& name) {
+        return files.fileExists(Foundation::URL::fileURLWithPath(name)) ||
+               files.fileExists(Foundation::URL::fileURLWithPath(name + "-wal"));
+    };
+    std::string aside = path + std::string(corruptSuffix);
+    for (int number = 2; taken(aside); ++number) aside = path + std::string(corruptSuffix) + "." + std::to_string(number);
     // The write-ahead log belongs to the damaged file: a new file must not replay it.
     for (const std::string suffix : {"", "-wal", "-shm"}) {
         const auto source = Foundation::URL::fileURLWithPath(path + suffix);
         const auto destination = Foundation::URL::fileURLWithPath(aside + suffix);
         try {
-            if (files.fileExists(destination)) files.removeItem(destination);
             if (!files.fileExists(source)) continue;
             if (suffix == "-shm") {
                 files.removeItem(source);
@@ -184,6 +193,20 @@ void Database::recover(const DatabaseError& reason) {
     openConnection();
 }
 
+void Database::recoverOrRethrow(const DatabaseError& error, bool retried) {
+    // Called from a handler: `throw;` passes the error on as it came.
+    if (retried || !error.isCorruption() || inTransaction_) throw;
+    if (role_ == Role::reader) {
+        const auto url = fileURL();
+        databaseLog().log(Foundation::OSLogType::error,
+                          "The database %{public}@ could not be read (%{public}@); it is left in place for the app "
+                          "to recover",
+                          url ? url->path() : std::string(), error.debugDescription());
+        throw;
+    }
+    recover(error);
+}
+
 void Database::rollback(DatabaseConnection& connection) noexcept {
     try {
         connection.prepare("ROLLBACK").run();
@@ -201,6 +224,7 @@ void Database::performWrite(ErasedWork work, void* context) {
         try {
             DatabaseConnection& connection = openConnection();
             connection.takeChangedTables();
+            commitActions_.clear();
             connection.prepare("BEGIN IMMEDIATE").run();
             inTransaction_ = true;
             try {
@@ -208,6 +232,7 @@ void Database::performWrite(ErasedWork work, void* context) {
                 connection.prepare("COMMIT").run();
             } catch (...) {
                 inTransaction_ = false;
+                commitActions_.clear();
                 rollback(connection);
                 connection.takeChangedTables();
                 throw;
@@ -216,13 +241,31 @@ void Database::performWrite(ErasedWork work, void* context) {
             const auto changed = connection.takeChangedTables();
             if (!changed.empty()) {
                 ++generation_;
-                postUpdates(&changed);
+                for (const auto& table : changed) ++tableGenerations_[table];
             }
+            runCommitActions();
+            if (!changed.empty()) postUpdates(&changed);
             return;
         } catch (const DatabaseError& error) {
-            if (attempt > 0 || !error.isCorruption()) throw;
-            recover(error);
+            recoverOrRethrow(error, attempt > 0);
         }
+    }
+}
+
+void Database::afterCommit(std::string_view table, std::function<void(const Stamp&, const Stamp&)> action) {
+    std::lock_guard lock(mutex_);
+    Base::precondition(inTransaction_ && connection_, "Storehold: afterCommit outside the work of a write");
+    // Read inside the write lock: no other connection can commit until this write has.
+    commitActions_.push_back(CommitAction{std::string(table), tableStamp(table, dataVersion()), std::move(action)});
+}
+
+void Database::runCommitActions() {
+    auto actions = std::exchange(commitActions_, {});
+    for (auto& entry : actions) {
+        // Our own commit leaves the data version as it was; reading it again could take in a
+        // commit another process made since.
+        const Stamp after = tableStamp(entry.table, entry.before.dataVersion);
+        entry.action(entry.before, after);
     }
 }
 
@@ -246,30 +289,37 @@ void Database::performRead(ErasedWork work, void* context) {
             }
             return;
         } catch (const DatabaseError& error) {
-            if (attempt > 0 || !error.isCorruption() || inTransaction_) throw;
-            recover(error);
+            recoverOrRethrow(error, attempt > 0);
         }
     }
 }
 
-void Database::performCachedRead(Stamp& stamp, ErasedRefresh refresh, void* context) {
+std::int64_t Database::dataVersion() {
+    auto version = connection_->prepare("PRAGMA data_version");
+    return version.step() ? version.int64Column(0) : 0;
+}
+
+Database::Stamp Database::tableStamp(std::string_view table, std::int64_t dataVersion) const {
+    const auto found = tableGenerations_.find(table);
+    return Stamp{true, recoveries_, found == tableGenerations_.end() ? 0 : found->second, dataVersion};
+}
+
+void Database::performCachedRead(std::string_view table, Stamp& stamp, ErasedRefresh refresh, void* context) {
     std::lock_guard lock(mutex_);
     for (int attempt = 0;; ++attempt) {
         try {
-            DatabaseConnection& connection = openConnection();
-            auto version = connection.prepare("PRAGMA data_version");
-            const std::int64_t dataVersion = version.step() ? version.int64Column(0) : 0;
-            const Stamp current{true, generation_, dataVersion};
+            openConnection();
+            const std::int64_t version = dataVersion();
+            const Stamp current = table.empty() ? Stamp{true, 0, generation_, version} : tableStamp(table, version);
             if (stamp == current) {
                 refresh(context, nullptr);
                 return;
             }
-            refresh(context, &connection);
+            refresh(context, connection_.get());
             stamp = current;
             return;
         } catch (const DatabaseError& error) {
-            if (attempt > 0 || !error.isCorruption() || inTransaction_) throw;
-            recover(error);
+            recoverOrRethrow(error, attempt > 0);
         }
     }
 }

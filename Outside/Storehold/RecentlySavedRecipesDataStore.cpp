@@ -1,6 +1,7 @@
 #include "Outside/Storehold/RecentlySavedRecipesDataStore.hpp"
 
 #include "Outside/Storehold/DatabaseError.hpp"
+#include "Outside/Storehold/Detail/SavedRecipesSource.hpp"
 #include "Platform/Foundation/CodingKeys.hpp"
 #include "Platform/Foundation/Data.hpp"
 #include "Platform/Foundation/JSONDecoder.hpp"
@@ -8,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace Storehold {
@@ -50,51 +52,73 @@ std::string encode(const Bookmark& bookmark) {
     return std::string(Foundation::JSONEncoder().encode(stored).stringView());
 }
 
-// Encodes before the transaction, so that a bookmark that cannot be encoded changes nothing.
-void insertAll(DatabaseConnection& connection, const std::vector<Bookmark>& bookmarks,
-               const std::vector<std::string>& encoded) {
-    static constexpr const char* sql =
-        "INSERT INTO recently_saved_recipes (recipe_id, bookmark_id, sequence, data) "
-        "VALUES (?1, ?2, (SELECT IFNULL(MAX(sequence), 0) + 1 FROM recently_saved_recipes), ?3) "
-        "ON CONFLICT (recipe_id) DO UPDATE SET bookmark_id = excluded.bookmark_id, "
-        "sequence = excluded.sequence, data = excluded.data";
-    std::size_t index = 0;
-    for (const auto& bookmark : bookmarks) {
-        if (!bookmark.recipe) continue;
-        auto upsert = connection.prepare(sql);
-        upsert.bindInt64(1, bookmark.recipe->id);
-        if (bookmark.id) upsert.bindInt64(2, *bookmark.id);
-        else upsert.bindNull(2);
-        upsert.bindText(3, encoded[index++]);
-        upsert.run();
-    }
-}
+// A row keeps its place among the rows of the same bookmark id by its sequence, the next one in
+// that group: the index on (bookmark_id, sequence) finds it without a scan of the table. (Asked
+// for apart: a RETURNING clause costs the upsert a temporary table and a savepoint.)
+constexpr std::string_view nextSequenceSQL =
+    "SELECT IFNULL(MAX(sequence), 0) + 1 FROM recently_saved_recipes WHERE bookmark_id IS ?1";
+constexpr std::string_view upsertSQL =
+    "INSERT INTO recently_saved_recipes (recipe_id, bookmark_id, sequence, data) VALUES (?1, ?2, ?3, ?4) "
+    "ON CONFLICT (recipe_id) DO UPDATE SET bookmark_id = excluded.bookmark_id, "
+    "sequence = excluded.sequence, data = excluded.data";
 
-std::vector<std::string> encodeAll(const std::vector<Bookmark>& bookmarks) {
-    std::vector<std::string> encoded;
+struct EncodedRow {
+    std::int64_t recipeId;
+    std::optional<std::int64_t> bookmarkId;
+    std::string data;
+};
+
+// Encodes before the transaction, so that a bookmark that cannot be encoded changes nothing.
+std::vector<EncodedRow> encodeAll(const std::vector<Bookmark>& bookmarks) {
+    std::vector<EncodedRow> encoded;
     encoded.reserve(bookmarks.size());
     for (const auto& bookmark : bookmarks)
-        if (bookmark.recipe) encoded.push_back(encode(bookmark));
+        if (bookmark.recipe) encoded.push_back({bookmark.recipe->id, bookmark.id, encode(bookmark)});
     return encoded;
+}
+
+// Returns each row's sequence.
+std::vector<std::int64_t> insertAll(DatabaseConnection& connection, const std::vector<EncodedRow>& rows) {
+    std::vector<std::int64_t> sequences;
+    sequences.reserve(rows.size());
+    for (const auto& row : rows) {
+        std::int64_t sequence = 1;
+        {
+            auto next = connection.prepare(nextSequenceSQL);
+            if (row.bookmarkId) next.bindInt64(1, *row.bookmarkId);
+            else next.bindNull(1);
+            if (next.step()) sequence = next.int64Column(0);
+        }
+        auto upsert = connection.prepare(upsertSQL);
+        upsert.bindInt64(1, row.recipeId);
+        if (row.bookmarkId) upsert.bindInt64(2, *row.bookmarkId);
+        else upsert.bindNull(2);
+        upsert.bindInt64(3, sequence).bindText(4, row.data);
+        upsert.run();
+        sequences.push_back(sequence);
+    }
+    return sequences;
 }
 
 } // namespace
 
 RecentlySavedRecipesDataStore::RecentlySavedRecipesDataStore(std::shared_ptr<Database> database)
     : database_(std::move(database)),
-      bookmarks_(database_->results<Bookmark>(&RecentlySavedRecipesDataStore::readAll)) {}
+      cache_(std::make_shared<Detail::SavedRecipesCache>(std::string(tableName), &RecentlySavedRecipesDataStore::readAll)),
+      bookmarks_(std::make_shared<const Detail::SavedRecipesSource>(database_, cache_)) {}
 
-ResultsCollection<Bookmark>::Elements RecentlySavedRecipesDataStore::readAll(DatabaseConnection& connection) {
-    ResultsCollection<Bookmark>::Elements bookmarks;
+std::vector<Detail::SavedRecipeList::Row> RecentlySavedRecipesDataStore::readAll(DatabaseConnection& connection) {
+    std::vector<Detail::SavedRecipeList::Row> rows;
+    // The order of SavedRecipeList::Key.
     auto select = connection.prepare(
-        "SELECT recipe_id, bookmark_id, data FROM recently_saved_recipes "
-        "ORDER BY bookmark_id IS NULL, bookmark_id DESC, sequence ASC");
+        "SELECT recipe_id, bookmark_id, sequence, data FROM recently_saved_recipes "
+        "ORDER BY bookmark_id IS NULL, bookmark_id DESC, sequence ASC, recipe_id ASC");
     while (select.step()) {
-        std::optional<std::int64_t> bookmarkId;
-        if (!select.isNull(1)) bookmarkId = select.int64Column(1);
-        bookmarks.push_back(decode(select.int64Column(0), bookmarkId, select.textColumn(2)));
+        Detail::SavedRecipeList::Key key{.sequence = select.int64Column(2), .recipeId = select.int64Column(0)};
+        if (!select.isNull(1)) key.bookmarkId = select.int64Column(1);
+        rows.push_back({key, decode(key.recipeId, key.bookmarkId, select.textColumn(3))});
     }
-    return bookmarks;
+    return rows;
 }
 
 ResultsCollection<Bookmark> RecentlySavedRecipesDataStore::recentlySavedRecipes() {
@@ -102,7 +126,11 @@ ResultsCollection<Bookmark> RecentlySavedRecipesDataStore::recentlySavedRecipes(
 }
 
 std::shared_ptr<HandlerToken> RecentlySavedRecipesDataStore::observeRecentlySavedRecipes(Handler handler) {
-    return database_->observe<Bookmark>(tableName, &RecentlySavedRecipesDataStore::readAll, std::move(handler));
+    // The database is the report's own: an observation does not keep the database open.
+    Database::MakeSource<Bookmark> makeSource = [cache = cache_](const std::shared_ptr<Database>& database) {
+        return std::make_shared<const Detail::SavedRecipesSource>(database, cache);
+    };
+    return database_->observeSource<Bookmark>(tableName, std::move(makeSource), std::move(handler));
 }
 
 void RecentlySavedRecipesDataStore::replaceRecentlySavedRecipes(const std::vector<Bookmark>& bookmarks) {
@@ -110,14 +138,31 @@ void RecentlySavedRecipesDataStore::replaceRecentlySavedRecipes(const std::vecto
     database_->write([&](DatabaseConnection& connection) {
         // With a WHERE, SQLite deletes row by row and the change is seen by observers.
         connection.prepare("DELETE FROM recently_saved_recipes WHERE recipe_id IS NOT NULL").run();
-        insertAll(connection, bookmarks, encoded);
+        // Every row changes: the cache reads the table again when next used.
+        insertAll(connection, encoded);
     });
 }
 
 void RecentlySavedRecipesDataStore::addRecentlySavedRecipes(const std::vector<Bookmark>& bookmarks) {
     const auto encoded = encodeAll(bookmarks);
     if (encoded.empty()) return;
-    database_->write([&](DatabaseConnection& connection) { insertAll(connection, bookmarks, encoded); });
+    // The rows as a read would decode them, made before the transaction; only worth it when a
+    // list is kept.
+    std::vector<Element> decoded;
+    if (cache_->isLoaded()) {
+        decoded.reserve(encoded.size());
+        for (const auto& row : encoded) decoded.push_back(decode(row.recipeId, row.bookmarkId, row.data));
+    }
+    database_->write([&](DatabaseConnection& connection) {
+        const auto sequences = insertAll(connection, encoded);
+        if (decoded.empty()) return;
+        std::vector<Detail::SavedRecipeList::Row> rows;
+        rows.reserve(encoded.size());
+        for (std::size_t index = 0; index < encoded.size(); ++index) {
+            rows.push_back({{encoded[index].bookmarkId, sequences[index], encoded[index].recipeId}, decoded[index]});
+        }
+        cache_->afterCommit(*database_, std::move(rows), {});
+    });
 }
 
 void RecentlySavedRecipesDataStore::removeRecentlySavedRecipe(std::int64_t recipeId) {
@@ -125,6 +170,7 @@ void RecentlySavedRecipesDataStore::removeRecentlySavedRecipe(std::int64_t recip
         auto remove = connection.prepare("DELETE FROM recently_saved_recipes WHERE recipe_id = ?1");
         remove.bindInt64(1, recipeId);
         remove.run();
+        if (connection.changes() > 0 && cache_->isLoaded()) cache_->afterCommit(*database_, {}, {recipeId});
     });
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Outside/Storehold/Database.hpp"
+#include "Outside/Storehold/Detail/SavedRecipesCache.hpp"
 #include "Outside/Storehold/RecentlySavedRecipesDataStoreProtocol.hpp"
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace Storehold {
 
@@ -12,7 +14,8 @@ namespace Storehold {
 // of saved recipes shows: the bookmark's id and visit date, and the recipe's id, title, image and
 // link; the rest of the recipe is not kept. Bookmarks without a recipe are not stored. The list is
 // ordered by bookmark id, highest (latest saved) first, then in the order written. Changes are
-// reported on the main queue after they commit.
+// reported on the main queue after they commit. The decoded list is kept and the store's own
+// writes of a few rows are applied to it, so that one change costs the same at any size.
 class RecentlySavedRecipesDataStore final : public RecentlySavedRecipesDataStoreProtocol {
 public:
     static constexpr std::string_view tableName = "recently_saved_recipes";
@@ -28,9 +31,10 @@ public:
     void removeRecentlySavedRecipe(std::int64_t recipeId) override;
 
 private:
-    static ResultsCollection<Entityset::Bookmark>::Elements readAll(DatabaseConnection& connection);
+    static std::vector<Detail::SavedRecipeList::Row> readAll(DatabaseConnection& connection);
 
     std::shared_ptr<Database> database_;
+    std::shared_ptr<Detail::SavedRecipesCache> cache_;
     ResultsCollection<Entityset::Bookmark> bookmarks_;
 };
 

@@ -31,6 +31,14 @@ public:
         virtual ~Source() = default;
         // The current elements; never null.
         virtual std::shared_ptr<const Elements> elements() const = 0;
+        // How many there are now, and the one at an index (absent past the end): a source that
+        // holds its elements in another shape answers these without building the whole list.
+        virtual std::size_t count() const { return elements()->size(); }
+        virtual std::optional<Element> element(std::size_t index) const {
+            const auto all = elements();
+            if (index >= all->size()) return std::nullopt;
+            return (*all)[index];
+        }
     };
 
     // Empty.
@@ -42,18 +50,14 @@ public:
     explicit ResultsCollection(std::shared_ptr<const Source> source) : source_(std::move(source)) {}
 
     // The first element, absent when the collection is empty.
-    std::optional<Element> first() const {
-        const auto elements = snapshot();
-        if (elements->empty()) return std::nullopt;
-        return elements->front();
-    }
-    std::size_t count() const { return snapshot()->size(); }
-    bool isEmpty() const { return snapshot()->empty(); }
+    std::optional<Element> first() const { return source_ ? source_->element(0) : std::nullopt; }
+    std::size_t count() const { return source_ ? source_->count() : 0; }
+    bool isEmpty() const { return count() == 0; }
     // An index past the end stops the process.
     Element operator[](std::size_t index) const {
-        const auto elements = snapshot();
-        if (index >= elements->size()) Base::fatalError("ResultsCollection: index out of range");
-        return (*elements)[index];
+        auto element = source_ ? source_->element(index) : std::nullopt;
+        if (!element) Base::fatalError("ResultsCollection: index out of range");
+        return std::move(*element);
     }
 
     // The elements as they are now, unchanged by later writes: take one to walk the collection.

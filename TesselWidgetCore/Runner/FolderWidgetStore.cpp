@@ -2,19 +2,46 @@
 
 #include "Platform/Foundation/Data.hpp"
 #include "Platform/Foundation/JSONDecoder.hpp"
+#include "Platform/Foundation/OSLog.hpp"
 #include "TesselWidgetCore/Runner/SavedRecipeRecord.hpp"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <string>
+#include <system_error>
 
 namespace WidgetRunner {
 
+namespace {
+
+// The runner's component in the system log.
+const Foundation::OSLog& runnerLog() {
+    static const Foundation::OSLog log("com.mealmoot.ios", "widget-timeline");
+    return log;
+}
+
+} // namespace
+
 std::shared_ptr<FolderWidgetStore> FolderWidgetStore::open(const std::filesystem::path& folder, std::string apiBaseURL) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        runnerLog().log(Foundation::OSLogType::error, "The store folder %{public}@ is missing or not a folder; the widget has no store",
+                        folder.string());
+        return nullptr;
+    }
     const auto file = folder / std::string(Storehold::Database::fileName);
-    if (!std::filesystem::is_regular_file(file)) return nullptr;
-    return std::make_shared<FolderWidgetStore>(folder, Storehold::Database::make(Foundation::URL::fileURLWithPath(file.string())),
-                                               std::move(apiBaseURL));
+    if (!std::filesystem::is_regular_file(file, error)) {
+        runnerLog().log(Foundation::OSLogType::default_,
+                        "The store folder %{public}@ holds no database; the widget has no store", folder.string());
+        return nullptr;
+    }
+    // The widget only reads the app's database: a damaged one is left for the app to recover.
+    auto database = Storehold::Database::make(Foundation::URL::fileURLWithPath(file.string()),
+                                              Storehold::Schema::migrations(), Storehold::Database::Role::reader);
+    return std::make_shared<FolderWidgetStore>(folder, std::move(database), std::move(apiBaseURL));
 }
 
 FolderWidgetStore::FolderWidgetStore(const std::filesystem::path& folder, std::shared_ptr<Storehold::Database> database,
@@ -28,8 +55,16 @@ std::shared_ptr<TesselWidgetCore::RecentlySavedRecipesDataStoreType> FolderWidge
 }
 
 std::vector<Entityset::Bookmark> FolderWidgetStore::recentlySavedRecipes() const {
-    std::ifstream file(folder_ / savedRecipesFileName, std::ios::binary);
-    if (!file) return {};
+    const auto path = folder_ / savedRecipesFileName;
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found) return {};
+    // Anything else that cannot be read fails the read, as a malformed file does.
+    if (error) throw std::runtime_error("cannot read " + path.string() + ": " + error.message());
+    if (!std::filesystem::is_regular_file(status))
+        throw std::runtime_error("cannot read " + path.string() + ": not a regular file");
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw std::runtime_error("cannot read " + path.string() + ": " + std::strerror(errno));
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     const auto records = Foundation::JSONDecoder().decode<std::vector<SavedRecipeRecord>>(Foundation::Data::fromString(text));
     std::vector<Entityset::Bookmark> bookmarks;

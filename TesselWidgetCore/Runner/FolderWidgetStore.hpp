@@ -12,14 +12,15 @@ namespace WidgetRunner {
 
 // The widget's store over a folder laid out like the app group's container: the app's database
 // "default.realm" (its private users) and "recently-saved-recipes.json" (a list of
-// SavedRecipeRecord; a missing file lists nothing, a malformed one fails the read).
+// SavedRecipeRecord; a missing file lists nothing, a malformed or unreadable one fails the read).
 class FolderWidgetStore final : public TesselWidgetCore::WidgetStoreType,
                                 public TesselWidgetCore::RecentlySavedRecipesDataStoreType,
                                 public std::enable_shared_from_this<FolderWidgetStore> {
 public:
     static constexpr const char* savedRecipesFileName = "recently-saved-recipes.json";
 
-    // Null when the folder holds no database: the widget then has no store.
+    // Null, with a line in the log, when the folder is missing or holds no database: the widget
+    // then has no store.
     static std::shared_ptr<FolderWidgetStore> open(const std::filesystem::path& folder, std::string apiBaseURL);
 
     FolderWidgetStore(const std::filesystem::path& folder, std::shared_ptr<Storehold::Database> database,

@@ -7,6 +7,7 @@
 #include "Outside/Entityset/CursorPaginationParams.hpp"
 #include "Outside/Entityset/FeedItem.hpp"
 #include "Platform/Dispatch/DispatchGroup.hpp"
+#include "Platform/Foundation/OSLog.hpp"
 #include "Platform/WidgetKit/TimelineProvider.hpp"
 #include "TesselWidgetCore/SavedRecipes/RecipeImage.hpp"
 #include "TesselWidgetCore/SavedRecipes/WidgetUrl.hpp"
@@ -16,6 +17,8 @@
 #include <atomic>
 #include <exception>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace TesselWidgetCore {
@@ -35,6 +38,12 @@ static_assert(keptVerb == Endpointry::FeedActivityDTO::Verb::recommended,
 constexpr auto requestedFeedItemType = static_cast<Entityset::FeedItem::FeedItemType::Case>(0);
 static_assert(requestedFeedItemType == Entityset::FeedItem::FeedItemType::inspiration,
               "the guest feed is asked for its 1st item type, inspiration");
+
+// The widget's component in the system log.
+const Foundation::OSLog& widgetLog() {
+    static const Foundation::OSLog log("com.mealmoot.ios", "widget");
+    return log;
+}
 
 constexpr std::size_t maximumRecipes = 4;
 constexpr std::int64_t feedPageLimit = 10;
@@ -123,6 +132,11 @@ void SavedRecipesTimelineProvider::entryForSnapshot(bool isSmall, bool isPreview
     const auto userStore = context_->store();
     const auto users = userStore ? userStore->privateUserDataStore() : nullptr;
     const auto currentUser = users ? users->privateUsers().first() : std::nullopt;
+    if (currentUser && currentUser->isFailure()) {
+        const Base::AnyError& error = currentUser->failureValue();
+        widgetLog().log(Foundation::OSLogType::error, "The current user could not be read, showing the feed: %{public}@",
+                        error ? error->debugDescription() : std::string("no error"));
+    }
     if (!currentUser || currentUser->isFailure()) return homeEntry(std::move(completion));
     const std::int64_t count = currentUser->successValue().bookmarksCount;
 
@@ -132,8 +146,10 @@ void SavedRecipesTimelineProvider::entryForSnapshot(bool isSmall, bool isPreview
     std::optional<std::vector<Entityset::Bookmark>> bookmarks;
     try {
         bookmarks = savedRecipes->recentlySavedRecipes();
-    } catch (const std::exception&) {
-        // A failed read shows the feed instead; the error itself is of no use to the widget.
+    } catch (const std::exception& error) {
+        // The widget shows the feed instead; the log keeps why.
+        widgetLog().log(Foundation::OSLogType::error, "The saved recipes could not be read, showing the feed: %{public}@",
+                        std::string_view(error.what()));
     }
     if (!bookmarks) return homeEntry(std::move(completion));
 

@@ -9,10 +9,14 @@
 #include "TesselWidgetCore/Tests/TemporaryFolder.hpp"
 #include "TesselWidgetCore/Tests/WidgetTestSupport.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fcntl.h>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <spawn.h>
 #include <string>
@@ -66,10 +70,12 @@ struct PrintedTimeline {
 struct RunResult {
     int status = -1;
     std::string output;
+    std::string errors;  // when asked for
 };
 
-// Runs the runner with the arguments and collects its standard output.
-RunResult runRunner(std::vector<std::string> arguments) {
+// Runs the runner with the arguments and collects its standard output, and its standard error
+// through the file when one is given.
+RunResult runRunner(std::vector<std::string> arguments, const std::filesystem::path& errorsFile = {}) {
     arguments.insert(arguments.begin(), WIDGET_TIMELINE_RUNNER);
     std::vector<char*> argv;
     for (auto& argument : arguments) argv.push_back(argument.data());
@@ -81,6 +87,8 @@ RunResult runRunner(std::vector<std::string> arguments) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    if (!errorsFile.empty())
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorsFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t child = 0;
     const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -96,6 +104,10 @@ RunResult runRunner(std::vector<std::string> arguments) {
     int status = 0;
     waitpid(child, &status, 0);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (!errorsFile.empty()) {
+        std::ifstream errors(errorsFile, std::ios::binary);
+        result.errors.assign(std::istreambuf_iterator<char>(errors), std::istreambuf_iterator<char>());
+    }
     return result;
 }
 
@@ -195,6 +207,47 @@ TEST_F(RunnerEndToEndTest, ReadsTheAppDatabaseAndSavedRecipesOfAStoreFolder) {
     EXPECT_EQ(entry.recipes[0].url, "https://cook.example/recipes/8?source=widget");
     EXPECT_EQ(entry.recipes[1].url, server.url() + "/recipes/9?source=widget");
     EXPECT_EQ(server.requests("/images/eight/128x128/photo.jpg"), 1u);
+}
+
+// A store the runner cannot use still gives the home entry, and the log says why.
+TEST_F(RunnerEndToEndTest, FallbacksFromAStoreFolderAreLogged) {
+    const TemporaryFolder folder;
+    const auto empty = folder.path() / "empty";
+    std::filesystem::create_directories(empty);
+    // A signed-in user whose saved-recipes file cannot be read: one malformed, one a folder.
+    auto signedIn = [&](const char* name) {
+        const auto store = folder.path() / name;
+        std::filesystem::create_directories(store);
+        const auto database = Storehold::Database::make(
+            Foundation::URL::fileURLWithPath((store / std::string(Storehold::Database::fileName)).string()));
+        Storehold::PrivateUserDataStore(database).storePrivateUser(WidgetTestSupport::user(2));
+        return store;
+    };
+    const auto malformed = signedIn("malformed");
+    std::ofstream(malformed / "recently-saved-recipes.json") << R"([{"id": "eight"}])";
+    const auto unopenable = signedIn("unopenable");
+    std::filesystem::create_directories(unopenable / "recently-saved-recipes.json");
+
+    struct Case {
+        std::filesystem::path store;
+        std::string line;  // a pattern for the one line on standard error
+    };
+    const Case cases[] = {
+        {folder.path() / "missing", "error \\[com\\.mealmoot\\.ios:widget-timeline\\] The store folder .*/missing is "
+                                    "missing or not a folder; the widget has no store"},
+        {empty, "default \\[com\\.mealmoot\\.ios:widget-timeline\\] The store folder .*/empty holds no database; "
+                "the widget has no store"},
+        {malformed, "error \\[com\\.mealmoot\\.ios:widget\\] The saved recipes could not be read, showing the feed: .*"},
+        {unopenable, "error \\[com\\.mealmoot\\.ios:widget\\] The saved recipes could not be read, showing the feed: .*"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.store.string());
+        const auto result = runRunner({"--api-host", server.url(), "--store", c.store.string()}, folder.path() / "errors");
+        const auto timeline = timelineOf(result);
+        ASSERT_EQ(timeline.entries.size(), 1u);
+        EXPECT_EQ(timeline.entries[0].icon, "home");
+        EXPECT_THAT(result.errors, ::testing::MatchesRegex("[^\n]* " + c.line + "\n"));
+    }
 }
 
 TEST_F(RunnerEndToEndTest, RefusesAnIncompleteCommandLine) {

@@ -3,13 +3,16 @@
 #include "Outside/Endpointry/Endpoints/GuestFeedItems.hpp"
 #include "Outside/Endpointry/NetworkError.hpp"
 #include "Platform/Dispatch/MainQueue.hpp"
+#include "Platform/Foundation/Testing/RecordingLogSink.hpp"
 #include "TesselWidgetCore/SavedRecipes/RecipeImage.hpp"
 #include "TesselWidgetCore/Tests/TestContext.hpp"
 #include "TesselWidgetCore/Tests/WidgetTestSupport.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -166,6 +169,29 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  true}),
     [](const ::testing::TestParamInfo<HomeCase>& testInfo) { return std::string(testInfo.param.name); });
+
+// A store that cannot be read is a fault worth a line in the log; a store that simply has nothing
+// to show is not.
+TEST_P(HomeDecisionTest, LogsOnlyWhatCouldNotBeRead) {
+    const std::map<std::string, std::string> reasons = {
+        {"CurrentUserIsAnError", "NetworkError.apiError"},
+        {"SavedRecipesCannotBeRead", "the saved recipes cannot be read"},
+    };
+    Foundation::Testing::RecordingLogSink logs;
+    GetParam().arrange(*context);
+    ASSERT_TRUE(snapshot(provider, failFeed()).has_value());
+
+    const auto lines = logs.records("com.mealmoot.ios", "widget");
+    const auto reason = reasons.find(GetParam().name);
+    if (reason == reasons.end()) {
+        EXPECT_TRUE(lines.empty());
+        return;
+    }
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].type, Foundation::OSLogType::error);
+    EXPECT_THAT(lines[0].message, ::testing::HasSubstr("showing the feed"));
+    EXPECT_THAT(lines[0].message, ::testing::HasSubstr(reason->second));
+}
 
 TEST_F(SavedRecipesTimelineProviderTest, SavedRecipesEntryKeepsTheFirstFourWithImagesAndTheUsersCount) {
     signIn(*makeStore(), 37,

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -48,6 +49,8 @@ protected:
     std::shared_ptr<Database> open() { return Database::make(folder.url("default.realm"), notes); }
     std::filesystem::path file() const { return folder / "default.realm"; }
     std::filesystem::path aside() const { return folder / "default.realm.corrupt"; }
+
+    void writeGarbage() { TemporaryFolder::write(file(), std::string(8192, 'x')); }
 
     // Overwrites the pages of the notes table and its index, leaving the rest of the file whole.
     void damageNotesTable() {
@@ -100,16 +103,70 @@ TEST_F(DatabaseRecoveryTests, AFileThatIsNotADatabaseIsMovedAsideAndANewOneCreat
 
 TEST_F(DatabaseRecoveryTests, DamageMetInAReadIsRecoveredAndTheReadRunsAgainOnTheNewFile) {
     damageNotesTable();
+    const std::string damaged = TemporaryFolder::contents(file());
     TemporaryFolder::write(aside(), "an older damaged file");
 
     auto database = open();
     EXPECT_TRUE(database->read(readNotes).empty());
-    EXPECT_TRUE(std::filesystem::exists(aside()));
-    EXPECT_NE(TemporaryFolder::contents(aside()), "an older damaged file") << "the newest damaged file replaces it";
+    EXPECT_EQ(TemporaryFolder::contents(aside()), "an older damaged file") << "an earlier copy is kept";
+    EXPECT_TRUE(TemporaryFolder::contents(folder / "default.realm.corrupt.2") == damaged) << "the new one beside it";
     EXPECT_EQ(logs.records("Storehold", "Database").size(), 1u);
 
     addNote(*database, "fresh");
     EXPECT_EQ(database->read(readNotes).size(), 1u);
+}
+
+TEST_F(DatabaseRecoveryTests, EachDamageKeepsItsOwnCopyBesideTheEarlierOnes) {
+    const std::vector<std::string> damages = {std::string(8192, 'a'), std::string(8192, 'b'), std::string(8192, 'c')};
+    for (const auto& garbage : damages) {
+        TemporaryFolder::write(file(), garbage);
+        addNote(*open(), "after");
+    }
+    EXPECT_TRUE(TemporaryFolder::contents(aside()) == damages[0]);
+    EXPECT_TRUE(TemporaryFolder::contents(folder / "default.realm.corrupt.2") == damages[1]);
+    EXPECT_TRUE(TemporaryFolder::contents(folder / "default.realm.corrupt.3") == damages[2]);
+    EXPECT_EQ(logs.records("Storehold", "Database").size(), 3u);
+}
+
+// A process that only reads the file (the widget, the notification extension) must not take the
+// app's data away from it: the damage is the app's to recover.
+TEST_F(DatabaseRecoveryTests, AReaderLeavesADamagedFileWhereItIsAndFailsAsForAMissingStore) {
+    struct Damage {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Damage damages[] = {
+        {"not a database", [this] { writeGarbage(); }},
+        {"a damaged table", [this] { damageNotesTable(); }},
+    };
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        damage.make();
+        const std::string before = TemporaryFolder::contents(file());
+        logs.clear();
+
+        auto reader = Database::make(folder.url("default.realm"), notes, Database::Role::reader);
+        try {
+            reader->read(readNotes);
+            ADD_FAILURE() << "the read succeeded";
+        } catch (const Storehold::DatabaseError& error) {
+            EXPECT_EQ(error.kind(), Storehold::DatabaseError::Kind::corrupt);
+        }
+        EXPECT_TRUE(reader->results<std::string>(readNotes).isEmpty()) << "a live collection reads as empty";
+        EXPECT_THROW(addNote(*reader, "from the reader"), Storehold::DatabaseError);
+
+        EXPECT_TRUE(TemporaryFolder::contents(file()) == before) << "the file is left as it was";
+        EXPECT_FALSE(std::filesystem::exists(aside()));
+        const auto records = logs.records("Storehold", "Database");
+        ASSERT_FALSE(records.empty());
+        EXPECT_NE(records[0].message.find("left in place"), std::string::npos) << records[0].message;
+        reader.reset();
+
+        // The app recovers it.
+        addNote(*open(), "in the app");
+        EXPECT_TRUE(TemporaryFolder::contents(aside()) == before);
+        std::filesystem::remove(aside());
+    }
 }
 
 TEST_F(DatabaseRecoveryTests, DamageMetInAWriteIsRecoveredAndObserversHearOfTheNewContents) {

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -92,6 +94,88 @@ TEST_F(RecentlySavedRecipesDataStoreTests, ObserversHearEachWriteAfterItCommitte
     store->addRecentlySavedRecipes({bookmark(2, 2)});
     Dispatch::MainQueue::drain();
     EXPECT_EQ(seen.size(), heard);
+}
+
+std::vector<Bookmark> values(const Storehold::ResultsCollection<Bookmark>& bookmarks) {
+    std::vector<Bookmark> result;
+    for (const auto& element : *bookmarks.snapshot()) result.push_back(element.successValue());
+    return result;
+}
+
+// The store keeps what it read and applies its own small writes to it: after any run of them the
+// list must be what a fresh read of the file gives, element by element and through first, count
+// and index alike.
+TEST_F(RecentlySavedRecipesDataStoreTests, AListKeptAcrossManySmallWritesIsWhatAFreshReadShows) {
+    auto store = makeStore();
+    std::vector<Bookmark> page;
+    for (std::int64_t id = 600; id >= 1; --id) page.push_back(bookmark(id * 10, id));
+    store->replaceRecentlySavedRecipes(page);
+    const auto live = store->recentlySavedRecipes();
+    ASSERT_EQ(live.count(), 600u);
+
+    const auto expectSameAsAFreshRead = [&](int step) {
+        SCOPED_TRACE("after step " + std::to_string(step));
+        const auto fresh = RecentlySavedRecipesDataStore(Database::make(folder.url("default.realm"))).recentlySavedRecipes();
+        const auto expected = values(fresh);
+        ASSERT_EQ(values(live), expected);
+        ASSERT_EQ(live.count(), expected.size());
+        for (const std::size_t index : {std::size_t{0}, expected.size() / 2, expected.size() - 1})
+            EXPECT_EQ(live[index].successValue(), expected[index]);
+    };
+
+    std::int64_t nextRecipe = 1000;
+    for (int step = 0; step < 500; ++step) {
+        const std::int64_t existing = 1 + (step * 37) % 600;
+        switch (step % 6) {
+        case 0: store->addRecentlySavedRecipes({bookmark(10'000 + step, ++nextRecipe)}); break;  // newest, to the front
+        case 1: store->addRecentlySavedRecipes({bookmark(5'000 + step, existing, "saved again")}); break;  // moves
+        case 2: store->addRecentlySavedRecipes({bookmark(std::nullopt, ++nextRecipe)}); break;  // to the end
+        case 3: store->addRecentlySavedRecipes({bookmark(3000, ++nextRecipe), bookmark(3000, existing)}); break;  // ties
+        case 4: store->removeRecentlySavedRecipe(existing); break;
+        case 5: store->removeRecentlySavedRecipe(live.first()->successValue().recipe->id); break;
+        }
+        ASSERT_TRUE(live.first().has_value());  // reads after each write, so that each one is applied
+        if (step % 50 == 49) expectSameAsAFreshRead(step);
+    }
+    // Emptying whole stretches of the list from the front.
+    for (int removed = 0; removed < 300; ++removed) store->removeRecentlySavedRecipe(live.first()->successValue().recipe->id);
+    expectSameAsAFreshRead(-1);
+}
+
+// Another process writes the same file: its change shows at the next read, though nothing reports it.
+TEST_F(RecentlySavedRecipesDataStoreTests, AChangeByAnotherConnectionShowsInTheKeptList) {
+    auto store = makeStore();
+    store->replaceRecentlySavedRecipes({bookmark(2, 2), bookmark(1, 1)});
+    const auto live = store->recentlySavedRecipes();
+    EXPECT_EQ(recipeIds(live), (std::vector<std::int64_t>{2, 1}));
+
+    makeStore()->addRecentlySavedRecipes({bookmark(3, 3)});
+    EXPECT_EQ(recipeIds(live), (std::vector<std::int64_t>{3, 2, 1}));
+    store->addRecentlySavedRecipes({bookmark(4, 4)});
+    EXPECT_EQ(recipeIds(live), (std::vector<std::int64_t>{4, 3, 2, 1}));
+}
+
+// Writes on one thread, reads of the kept list on another: each read is one whole state.
+TEST_F(RecentlySavedRecipesDataStoreTests, ReadsOnAnotherThreadSeeEachWriteWhole) {
+    auto store = makeStore();
+    const auto live = store->recentlySavedRecipes();
+    live.count();
+    std::atomic<bool> done{false};
+    std::thread reader([&] {
+        while (!done.load()) {
+            const auto snapshot = live.snapshot();
+            // Each write adds two rows with the same bookmark id: a state never has an odd count.
+            EXPECT_EQ(snapshot->size() % 2, 0u);
+            if (const auto first = live.first()) {
+                EXPECT_TRUE(first->isSuccess());
+            }
+        }
+    });
+    for (std::int64_t id = 1; id <= 150; ++id) store->addRecentlySavedRecipes({bookmark(id, 2 * id), bookmark(id, 2 * id + 1)});
+    done.store(true);
+    reader.join();
+    EXPECT_EQ(values(live), values(makeStore()->recentlySavedRecipes()));
+    EXPECT_EQ(live.count(), 300u);
 }
 
 TEST_F(RecentlySavedRecipesDataStoreTests, WritesFailWithTheDatabasesErrorWhenItCannotOpen) {
