@@ -25,10 +25,17 @@ class UserDefaultsRegistry;
 // name shares one store in the process. Thread-safe.
 //
 // Persistence: one binary property list per suite, <root>/<domain name>.plist, read when the
-// suite is first used in the process and written atomically (temporary file, then rename) on a
-// background queue after changes (bursts coalesce) and at process exit; synchronize() writes at
-// once. Values registered or in volatile domains are never written. A file that cannot be read is
-// logged, moved aside with a ".damaged-..." suffix, and the suite starts empty.
+// suite is first used in the process and written atomically (temporary file, synced, then
+// rename) on a background queue after changes, at most once per half second per suite (a stream
+// of changes coalesces), and at process exit; synchronize() writes at once. Values registered or
+// in volatile domains are never written. Several processes may share a suite: a write merges
+// this process's changed and removed keys into the file's current content under the folder's
+// advisory lock, and reads take another process's writes within a few tens of milliseconds
+// (synchronize() at once). A file whose content cannot be parsed is logged, moved aside with a
+// ".damaged-..." suffix (never over an earlier one), and the suite starts empty; one that cannot
+// be opened or read (too many open files, permission, I/O) is logged and left in place, and read
+// again later. Temporary files left by a process killed while writing are removed at the first
+// use.
 class UserDefaults {
     struct Token {
         explicit Token() = default;

@@ -135,16 +135,24 @@ void UserDefaultsRegistry::reset() {
     finishPendingWrites();
 }
 
+std::vector<std::shared_ptr<UserDefaultsStore>> UserDefaultsRegistry::currentStores() {
+    std::vector<std::shared_ptr<UserDefaultsStore>> stores;
+    std::lock_guard lock(mutex_);
+    for (const auto& entry : stores_) stores.push_back(entry.second);
+    return stores;
+}
+
 void UserDefaultsRegistry::finishPendingWrites() {
-    writer_.sync([] {});
+    const auto stores = currentStores();
+    // On the writer queue, after the writes already handed to it; those still held back to
+    // coalesce are written now.
+    writer_.sync([&] {
+        for (const auto& store : stores) store->writeIfNeeded();
+    });
 }
 
 void UserDefaultsRegistry::synchronizeAll() {
-    std::vector<std::shared_ptr<UserDefaultsStore>> stores;
-    {
-        std::lock_guard lock(mutex_);
-        for (const auto& entry : stores_) stores.push_back(entry.second);
-    }
+    const auto stores = currentStores();
     // Nothing is written after this: what runs later at exit may already be gone.
     for (const auto& store : stores) {
         store->synchronize();

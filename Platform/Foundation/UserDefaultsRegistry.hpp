@@ -47,7 +47,8 @@ public:
     // still held keep working in memory only), and the next use reads the files and the process
     // arguments again.
     void reset();
-    // Waits until the writes scheduled so far have run.
+    // Writes every store's pending changes, those held back to coalesce included, and waits for
+    // them and for the writes scheduled so far.
     void finishPendingWrites();
     // Writes every store's pending changes, then stops their persistence (at exit).
     void synchronizeAll();
@@ -62,6 +63,7 @@ private:
     UserDefaultsRegistry();
 
     std::vector<std::shared_ptr<UserDefaultsStore>> takeStores();
+    std::vector<std::shared_ptr<UserDefaultsStore>> currentStores();
 
     std::mutex mutex_;
     std::map<std::string, std::shared_ptr<UserDefaultsStore>, std::less<>> stores_;

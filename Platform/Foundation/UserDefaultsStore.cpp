@@ -1,86 +1,98 @@
 #include "Platform/Foundation/UserDefaultsStore.hpp"
 
+#include "Platform/Dispatch/DispatchTime.hpp"
 #include "Platform/Foundation/OSLog.hpp"
-#include "Platform/Foundation/PropertyListSerialization.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace Foundation {
 namespace {
 
-std::string errorText(int error) {
-    return std::strerror(error);
+std::uint64_t nanoseconds(clockid_t clock) {
+    timespec now{};
+    ::clock_gettime(clock, &now);
+    return static_cast<std::uint64_t>(now.tv_sec) * 1'000'000'000u + static_cast<std::uint64_t>(now.tv_nsec);
 }
 
-std::string parentFolder(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
+// A few milliseconds coarse, and read without a system call: cheap enough for every read.
+std::uint64_t coarseNow() {
+    return nanoseconds(CLOCK_MONOTONIC_COARSE);
 }
 
-// mkdir -p, private to the user.
-bool makeFolders(const std::string& path, int& error) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) == 0) {
-        if (S_ISDIR(status.st_mode)) return true;
-        error = ENOTDIR;
-        return false;
-    }
-    const std::string parent = parentFolder(path);
-    if (parent != path && !makeFolders(parent, error)) return false;
-    if (::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST) return true;
-    error = errno;
-    return false;
+std::uint64_t dispatchNow() {
+    return Dispatch::DispatchTime::now().uptimeNanoseconds();
 }
 
-bool writeAll(int fd, const std::uint8_t* bytes, std::size_t count) {
-    while (count > 0) {
-        const ssize_t written = ::write(fd, bytes, count);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
+std::uint64_t newStoreIdentifier() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+// The snapshots a thread read last, one per suite (for the few suites a process uses). Holding
+// them keeps a read free of any write to memory that other threads share.
+class ReadCache {
+public:
+    const UserDefaultsSnapshot* find(std::uint64_t store, std::uint64_t version) const {
+        for (const Entry& entry : entries_) {
+            if (entry.store == store) return entry.version == version ? entry.snapshot.get() : nullptr;
         }
-        bytes += written;
-        count -= static_cast<std::size_t>(written);
+        return nullptr;
     }
-    return true;
+
+    const UserDefaultsSnapshot& keep(std::uint64_t store, std::uint64_t version,
+                                     std::shared_ptr<const UserDefaultsSnapshot> snapshot) {
+        Entry* slot = nullptr;
+        for (Entry& entry : entries_) {
+            if (entry.store == store) slot = &entry;
+        }
+        if (slot == nullptr) {
+            slot = &entries_[next_];
+            next_ = (next_ + 1) % entries_.size();
+        }
+        slot->store = store;
+        slot->version = version;
+        slot->snapshot = std::move(snapshot);
+        return *slot->snapshot;
+    }
+
+private:
+    struct Entry {
+        std::uint64_t store = 0;
+        std::uint64_t version = 0;
+        std::shared_ptr<const UserDefaultsSnapshot> snapshot;
+    };
+
+    std::array<Entry, 8> entries_;
+    std::size_t next_ = 0;
+};
+
+// The thread's cache. The pointer is trivial thread-local data, reached without an
+// initialisation check on every read; the owner frees the cache when the thread ends.
+thread_local ReadCache* threadReadCache = nullptr;
+
+ReadCache& makeReadCache() {
+    struct Owner {
+        ReadCache cache;
+        ~Owner() { threadReadCache = nullptr; }
+    };
+    thread_local Owner owner;
+    threadReadCache = &owner.cache;
+    return owner.cache;
 }
 
-// Renames without replacing anything at the destination.
-bool renameNoReplace(const std::string& from, const std::string& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-    if (errno != EINVAL && errno != ENOSYS) return false;
-    // A file system without the flag: check first (the folder is the user's own).
-    if (::access(to.c_str(), F_OK) == 0) {
-        errno = EEXIST;
-        return false;
-    }
-    return ::rename(from.c_str(), to.c_str()) == 0;
+inline ReadCache& readCache() {
+    ReadCache* cache = threadReadCache;
+    return cache != nullptr ? *cache : makeReadCache();
 }
 
-// Moves a damaged file to <path>.damaged-<UTC time>[-n]; gives the new path, or absent with errno.
-std::optional<std::string> moveAside(const std::string& path) {
-    char stamp[32];
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    ::gmtime_r(&now, &utc);
-    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
-    const std::string base = path + ".damaged-" + stamp;
-    for (int attempt = 1; attempt <= 100; ++attempt) {
-        const std::string candidate = attempt == 1 ? base : base + "-" + std::to_string(attempt);
-        if (renameNoReplace(path, candidate)) return candidate;
-        if (errno != EEXIST) return std::nullopt;
-    }
-    errno = EEXIST;
-    return std::nullopt;
-}
+constexpr std::uint64_t writeIntervalNanoseconds = static_cast<std::uint64_t>(UserDefaultsStore::writeInterval * 1e9);
+// A scheduled write that has not run after this long was dropped (a test's manual clock went
+// away with it); the next change schedules another.
+constexpr std::uint64_t lostWriteNanoseconds = 3'000'000'000u;
 
 } // namespace
 
@@ -93,21 +105,56 @@ const OSLog& UserDefaultsStore::log() {
 UserDefaultsStore::UserDefaultsStore(std::string domainName, std::string filePath, Dictionary argumentDomain,
                                      Dispatch::DispatchQueue writer)
     : domainName_(std::move(domainName)),
-      filePath_(std::move(filePath)),
+      file_(std::move(filePath)),
       writer_(std::move(writer)),
-      arguments_(std::move(argumentDomain)) {
-    load();
+      id_(newStoreIdentifier()),
+      arguments_(std::make_shared<const Dictionary>(std::move(argumentDomain))),
+      persistent_(std::make_shared<PropertyListValue>()),
+      registration_(std::make_shared<const Dictionary>()) {
+    std::lock_guard fileLock(fileMutex_);
+    loadFileLocked(true);
+    nextFileCheck_.store(coarseNow() + fileCheckInterval, std::memory_order_relaxed);
 }
 
-// Lookups
+// Reads
+
+const UserDefaultsSnapshot& UserDefaultsStore::snapshot() {
+    if (coarseNow() >= nextFileCheck_.load(std::memory_order_relaxed)) checkFileIfDue();
+    const std::uint64_t version = version_.load(std::memory_order_acquire);
+    if (const UserDefaultsSnapshot* kept = readCache().find(id_, version)) return *kept;
+    return publishSnapshot();
+}
+
+const UserDefaultsSnapshot& UserDefaultsStore::publishSnapshot() {
+    std::shared_ptr<const UserDefaultsSnapshot> current;
+    std::uint64_t version = 0;
+    {
+        std::lock_guard lock(mutex_);
+        if (!snapshot_) {
+            snapshot_ = std::make_shared<const UserDefaultsSnapshot>(
+                UserDefaultsSnapshot{arguments_, persistent_, registration_});
+            persistentShared_ = true;
+        }
+        current = snapshot_;
+        version = version_.load(std::memory_order_relaxed);
+    }
+    // The snapshot this replaces, if the last of it, goes outside the lock.
+    return readCache().keep(id_, version, std::move(current));
+}
+
+void UserDefaultsStore::checkFileIfDue() {
+    const std::uint64_t now = coarseNow();
+    std::uint64_t due = nextFileCheck_.load(std::memory_order_relaxed);
+    if (now < due) return;
+    // One reader checks; the others go on with what they have.
+    if (!nextFileCheck_.compare_exchange_strong(due, now + fileCheckInterval, std::memory_order_relaxed)) return;
+    // A write under way takes the file's content itself.
+    std::unique_lock fileLock(fileMutex_, std::try_to_lock);
+    if (fileLock.owns_lock()) refreshFromFileLocked();
+}
 
 const PropertyListValue* UserDefaultsStore::findLocked(std::string_view key) const {
-    for (const Dictionary* domain : {&arguments_, &persistent_, &registration_}) {
-        if (domain->empty()) continue;
-        const auto found = domain->find(key);
-        if (found != domain->end()) return &found->second;
-    }
-    return nullptr;
+    return UserDefaultsSnapshot::find(*arguments_, persistentLocked(), *registration_, key);
 }
 
 std::optional<PropertyListValue> UserDefaultsStore::valueLocked(std::string_view key) const {
@@ -117,6 +164,19 @@ std::optional<PropertyListValue> UserDefaultsStore::valueLocked(std::string_view
 }
 
 // Changes
+
+UserDefaultsStore::Dictionary& UserDefaultsStore::mutablePersistentLocked() {
+    if (persistentShared_) {
+        persistent_ = std::make_shared<PropertyListValue>(*persistent_);
+        persistentShared_ = false;
+    }
+    return *persistent_->as<Dictionary>();
+}
+
+void UserDefaultsStore::changedLocked() {
+    snapshot_.reset();
+    version_.fetch_add(1, std::memory_order_release);
+}
 
 void UserDefaultsStore::deliver(const Delivery& delivery) {
     const UserDefaultsKeyChange change{UserDefaultsKeyChange::Kind::update, delivery.key, delivery.oldValue,
@@ -130,24 +190,34 @@ void UserDefaultsStore::set(std::string_view key, std::optional<PropertyListValu
     Delivery delivery;
     bool persistentChanged = true;
     {
-        std::unique_lock lock(mutex_);
+        std::lock_guard lock(mutex_);
         const auto observed = observers_.find(key);
         const bool isObserved = observed != observers_.end();
         if (isObserved) delivery.oldValue = valueLocked(key);
-        const auto existing = persistent_.find(key);
+        const bool present = persistentLocked().contains(key);
         if (value) {
-            if (existing != persistent_.end()) {
-                existing->second = std::move(*value);
+            Dictionary& domain = mutablePersistentLocked();
+            if (present) {
+                domain.find(key)->second = std::move(*value);
             } else {
-                persistent_.emplace(std::string(key), std::move(*value));
+                domain.emplace(std::string(key), std::move(*value));
             }
             persistentExists_ = true;
-        } else if (existing != persistent_.end()) {
-            persistent_.erase(existing);
+        } else if (present) {
+            Dictionary& domain = mutablePersistentLocked();
+            domain.erase(domain.find(key));
         } else {
             persistentChanged = false;
         }
-        if (persistentChanged) ++changeCount_;
+        if (persistentChanged) {
+            ++changeCount_;
+            if (const auto found = pending_.find(key); found != pending_.end()) {
+                found->second = changeCount_;
+            } else {
+                pending_.emplace(std::string(key), changeCount_);
+            }
+            changedLocked();
+        }
         if (isObserved) {
             delivery.newValue = valueLocked(key);
             delivery.observers = observed->second;
@@ -162,12 +232,13 @@ template <class Change>
 void UserDefaultsStore::changeDomains(Change&& change) {
     std::vector<Delivery> deliveries;
     {
-        std::unique_lock lock(mutex_);
+        std::lock_guard lock(mutex_);
         deliveries.reserve(observers_.size());
         for (const auto& [key, list] : observers_) {
             deliveries.push_back(Delivery{list, key, valueLocked(key), std::nullopt});
         }
         change();
+        changedLocked();
         for (Delivery& delivery : deliveries) delivery.newValue = valueLocked(delivery.key);
     }
     for (const Delivery& delivery : deliveries) {
@@ -178,42 +249,47 @@ void UserDefaultsStore::changeDomains(Change&& change) {
 void UserDefaultsStore::registerDefaults(const Dictionary& defaults) {
     if (defaults.empty()) return;
     changeDomains([&] {
-        for (const auto& [key, value] : defaults) registration_.insert_or_assign(key, value);
+        auto registration = std::make_shared<Dictionary>(*registration_);
+        for (const auto& [key, value] : defaults) registration->insert_or_assign(key, value);
+        registration_ = std::move(registration);
     });
 }
 
 UserDefaultsStore::Dictionary UserDefaultsStore::volatileDomain(std::string_view name) const {
-    std::shared_lock lock(mutex_);
-    if (name == "NSArgumentDomain") return arguments_;
-    if (name == "NSRegistrationDomain") return registration_;
+    std::lock_guard lock(mutex_);
+    if (name == "NSArgumentDomain") return *arguments_;
+    if (name == "NSRegistrationDomain") return *registration_;
     const auto found = otherVolatileDomains_.find(name);
     return found != otherVolatileDomains_.end() ? found->second : Dictionary{};
 }
 
 void UserDefaultsStore::setVolatileDomain(Dictionary domain, std::string_view name) {
     if (name == "NSArgumentDomain") {
-        changeDomains([&] { arguments_ = std::move(domain); });
+        changeDomains([&] { arguments_ = std::make_shared<const Dictionary>(std::move(domain)); });
     } else if (name == "NSRegistrationDomain") {
-        changeDomains([&] { registration_ = std::move(domain); });
+        changeDomains([&] { registration_ = std::make_shared<const Dictionary>(std::move(domain)); });
     } else {
-        std::unique_lock lock(mutex_);
+        std::lock_guard lock(mutex_);
         otherVolatileDomains_.insert_or_assign(std::string(name), std::move(domain));
     }
 }
 
-std::optional<UserDefaultsStore::Dictionary> UserDefaultsStore::persistentDomain() const {
-    std::shared_lock lock(mutex_);
+std::optional<UserDefaultsStore::Dictionary> UserDefaultsStore::persistentDomain() {
+    checkFileIfDue();
+    std::lock_guard lock(mutex_);
     if (!persistentExists_) return std::nullopt;
-    return persistent_;
+    return persistentLocked();
 }
 
 void UserDefaultsStore::removePersistentDomain() {
     bool changed = false;
     changeDomains([&] {
-        changed = persistentExists_ || !persistent_.empty();
-        persistent_.clear();
+        changed = persistentExists_ || !persistentLocked().empty();
+        persistent_ = std::make_shared<PropertyListValue>();
+        persistentShared_ = false;
         persistentExists_ = false;
-        if (changed) ++changeCount_;
+        pending_.clear();
+        if (changed) clearedAt_ = ++changeCount_;
     });
     if (changed) scheduleWrite();
 }
@@ -225,7 +301,7 @@ std::shared_ptr<UserDefaultsObservation> UserDefaultsStore::observe(std::string_
     auto observer = std::make_shared<UserDefaultsObservation::Observer>(std::string(key), std::move(handler));
     std::optional<PropertyListValue> current;
     {
-        std::unique_lock lock(mutex_);
+        std::lock_guard lock(mutex_);
         auto found = observers_.find(key);
         if (found == observers_.end()) found = observers_.emplace(std::string(key), ObserverList{}).first;
         found->second.push_back(observer);
@@ -242,7 +318,7 @@ std::shared_ptr<UserDefaultsObservation> UserDefaultsStore::observe(std::string_
 }
 
 void UserDefaultsStore::removeObserver(const UserDefaultsObservation::Observer& observer) {
-    std::unique_lock lock(mutex_);
+    std::lock_guard lock(mutex_);
     const auto found = observers_.find(observer.key);
     if (found == observers_.end()) return;
     ObserverList& list = found->second;
@@ -252,80 +328,142 @@ void UserDefaultsStore::removeObserver(const UserDefaultsObservation::Observer& 
 
 // Persistence
 
-void UserDefaultsStore::load() {
-    const int fd = ::open(filePath_.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        const int error = errno;
-        if (error != ENOENT && error != ENOTDIR) fileIsDamaged(errorText(error));
+void UserDefaultsStore::loadFileLocked(bool atStart) {
+    using Status = UserDefaultsFile::Contents::Status;
+    UserDefaultsFile::Contents contents = file_.read();
+    if (contents.status == Status::damaged || (atStart && file_.hasTemporaries())) {
+        // Removing files is done under the folder's lock, where no other process is writing.
+        if (auto folderLock = UserDefaultsFile::Lock::acquire(file_.folder())) {
+            if (atStart) {
+                if (const int removed = file_.removeTemporaries(); removed > 0) {
+                    log().log(OSLogType::info, "Removed %{public}d temporary files of %{public}@ left by a write that "
+                              "did not finish", removed, file_.path());
+                }
+            }
+            if (contents.status == Status::damaged) {
+                // Another process may have written a sound file meanwhile.
+                contents = file_.read();
+                if (contents.status == Status::damaged) {
+                    if (!moveDamagedFileAsideLocked(contents.reason, atStart ? "the suite starts empty"
+                                                                             : "the suite keeps what it holds")) {
+                        return;
+                    }
+                    known_ = file_.identity();
+                    if (!atStart) {
+                        // What this process holds is the last sound state: written again in place.
+                        {
+                            std::lock_guard lock(mutex_);
+                            ++changeCount_;
+                        }
+                        scheduleWrite();
+                        return;
+                    }
+                    contents = UserDefaultsFile::Contents{};
+                    contents.identity = known_;
+                }
+            }
+        } else if (contents.status == Status::damaged) {
+            contents.status = Status::unreadable;
+            contents.reason = std::string("its folder could not be locked to move it aside: ") + std::strerror(errno);
+        }
+    }
+    known_ = contents.identity;
+    if (contents.status == Status::unreadable) {
+        // Not damage: the file stays where it is and is read again at the next check.
+        if (!unreadableReported_) {
+            log().log(OSLogType::error,
+                      "User defaults file %{public}@ could not be read (%{public}@); it is left in place, the "
+                      "suite reads from memory and the file is read again later",
+                      file_.path(), contents.reason);
+        }
+        unreadableReported_ = true;
         return;
     }
-    Data bytes;
-    std::string failure;
-    struct stat status {};
-    if (::fstat(fd, &status) != 0) {
-        failure = errorText(errno);
-    } else if (!S_ISREG(status.st_mode)) {
-        failure = "not a regular file";
-    } else {
-        std::vector<std::uint8_t>& buffer = bytes.mutableBytes();
-        buffer.resize(static_cast<std::size_t>(status.st_size));
-        std::size_t filled = 0;
-        for (;;) {
-            if (filled == buffer.size()) buffer.resize(buffer.size() + 4096);
-            const ssize_t count = ::read(fd, buffer.data() + filled, buffer.size() - filled);
-            if (count < 0) {
-                if (errno == EINTR) continue;
-                failure = errorText(errno);
-                break;
-            }
-            if (count == 0) break;
-            filled += static_cast<std::size_t>(count);
-        }
-        buffer.resize(filled);
-    }
-    ::close(fd);
-    if (failure.empty()) {
-        try {
-            PropertyListValue contents = PropertyListSerialization::propertyListFromData(bytes);
-            if (auto* domain = contents.as<Dictionary>()) {
-                persistent_ = std::move(*domain);
-                persistentExists_ = true;
-                return;
-            }
-            failure = "it holds " + std::string(contents.typeName()) + ", not a dictionary";
-        } catch (const Base::Error& error) {
-            failure = error.debugDescription();
-        }
-    }
-    fileIsDamaged(failure);
+    unreadableReported_ = false;
+    adoptFileDomainLocked(std::move(contents.domain));
 }
 
-void UserDefaultsStore::fileIsDamaged(const std::string& reason) {
-    if (const auto movedTo = moveAside(filePath_)) {
+void UserDefaultsStore::refreshFromFileLocked() {
+    if (!persisting_) return;
+    if (file_.identity() == known_) return;
+    loadFileLocked(false);
+}
+
+void UserDefaultsStore::adoptFileDomainLocked(std::optional<PropertyListValue> fileDomain) {
+    std::lock_guard lock(mutex_);
+    // This process erased the suite and has not written since: the file's values are gone for it.
+    if (clearedAt_) return;
+    const bool fileExists = fileDomain.has_value();
+    PropertyListValue domain = fileExists ? std::move(*fileDomain) : PropertyListValue();
+    Dictionary& values = *domain.as<Dictionary>();
+    const Dictionary& current = persistentLocked();
+    for (const auto& entry : pending_) {
+        const auto found = current.find(entry.first);
+        if (found != current.end()) {
+            values.insert_or_assign(entry.first, found->second);
+        } else {
+            values.erase(entry.first);
+        }
+    }
+    persistentExists_ = fileExists || !values.empty() || (persistentExists_ && !pending_.empty());
+    persistent_ = std::make_shared<PropertyListValue>(std::move(domain));
+    persistentShared_ = false;
+    changedLocked();
+}
+
+bool UserDefaultsStore::moveDamagedFileAsideLocked(const std::string& reason, std::string_view outcome) {
+    if (const auto movedTo = file_.moveAside()) {
         log().log(OSLogType::error,
                   "User defaults file %{public}@ is unreadable (%{public}@); it was moved to %{public}@ and "
-                  "the suite starts empty",
-                  filePath_, reason, *movedTo);
-        return;
+                  "%{public}@",
+                  file_.path(), reason, *movedTo, outcome);
+        return true;
     }
-    const std::string moveError = errorText(errno);
+    const std::string moveError = std::strerror(errno);
     persisting_ = false;
     log().log(OSLogType::fault,
               "User defaults file %{public}@ is unreadable (%{public}@) and could not be moved aside "
               "(%{public}@); the suite starts empty and its changes stay in memory",
-              filePath_, reason, moveError);
+              file_.path(), reason, moveError);
+    return false;
 }
 
 void UserDefaultsStore::scheduleWrite() {
-    if (writeScheduled_.exchange(true, std::memory_order_acq_rel)) return;
-    writer_.async([self = shared_from_this()] {
-        self->writeScheduled_.store(false, std::memory_order_release);
+    std::uint64_t due = writeDue_.load(std::memory_order_acquire);
+    if (due != 0 && nanoseconds(CLOCK_MONOTONIC) - writeScheduledAt_.load(std::memory_order_relaxed) <
+                        lostWriteNanoseconds) {
+        return;
+    }
+    // At most one background write per interval: the first change after a quiet spell is written
+    // at once, the ones that follow it together at the end of the interval.
+    const std::uint64_t now = dispatchNow();
+    const std::uint64_t earliest = lastWriteBegan_.load(std::memory_order_relaxed) + writeIntervalNanoseconds;
+    const std::uint64_t deadline = std::max<std::uint64_t>(std::clamp(earliest, now, now + writeIntervalNanoseconds), 1);
+    if (!writeDue_.compare_exchange_strong(due, deadline, std::memory_order_acq_rel)) return;
+    writeScheduledAt_.store(nanoseconds(CLOCK_MONOTONIC), std::memory_order_relaxed);
+    auto work = [self = shared_from_this()] {
+        // Stamped before the next change may schedule again, so that one waits a whole interval.
+        self->lastWriteBegan_.store(dispatchNow(), std::memory_order_relaxed);
+        self->writeDue_.store(0, std::memory_order_release);
         self->writeIfNeeded();
-    });
+    };
+    if (deadline <= now) {
+        writer_.async(std::move(work));
+    } else {
+        writer_.asyncAfter(Dispatch::DispatchTime::fromUptimeNanoseconds(deadline), std::move(work));
+    }
 }
 
 bool UserDefaultsStore::synchronize() {
-    return writeIfNeeded();
+    std::lock_guard fileLock(fileMutex_);
+    if (!persisting_) return false;
+    refreshFromFileLocked();
+    return writeLocked();
+}
+
+bool UserDefaultsStore::writeIfNeeded() {
+    std::lock_guard fileLock(fileMutex_);
+    return writeLocked();
 }
 
 void UserDefaultsStore::detach() {
@@ -333,69 +471,101 @@ void UserDefaultsStore::detach() {
     persisting_ = false;
 }
 
-bool UserDefaultsStore::writeIfNeeded() {
-    std::lock_guard fileLock(fileMutex_);
+bool UserDefaultsStore::writeLocked() {
+    using Status = UserDefaultsFile::Contents::Status;
     if (!persisting_) return false;
-    std::uint64_t count = 0;
-    std::optional<Dictionary> snapshot;
+    PendingWrite pending;
     {
-        std::shared_lock lock(mutex_);
-        count = changeCount_;
-        if (count == writtenChangeCount_) return true;
-        if (persistentExists_) snapshot = persistent_;
+        std::lock_guard lock(mutex_);
+        if (changeCount_ == writtenChangeCount_) return true;
+        pending.changeCount = changeCount_;
+        // Shared, not copied: the next change copies it.
+        pending.domain = persistent_;
+        persistentShared_ = true;
+        pending.domainExists = persistentExists_;
+        pending.cleared = clearedAt_.has_value();
+        pending.changedKeys.reserve(pending_.size());
+        for (const auto& entry : pending_) pending.changedKeys.push_back(entry.first);
     }
-    const bool written = snapshot ? writeFile(*snapshot) : removeFile();
-    if (written) writtenChangeCount_ = count;
-    return written;
-}
-
-bool UserDefaultsStore::writeFile(const Dictionary& domain) {
-    Data bytes;
-    try {
-        bytes = PropertyListSerialization::dataFromPropertyList(PropertyListValue(domain),
-                                                                PropertyListFormat::binary);
-    } catch (const Base::Error& error) {
-        log().log(OSLogType::fault, "User defaults of %{public}@ could not be encoded: %{public}@", domainName_,
-                  error.debugDescription());
-        return false;
-    }
-    auto fail = [&](std::string_view step, int error) {
-        log().log(OSLogType::error, "User defaults file %{public}@ could not be written (%{public}@: %{public}@)",
-                  filePath_, step, errorText(error));
+    lastWriteBegan_.store(dispatchNow(), std::memory_order_relaxed);
+    // what: the step that failed and why.
+    auto fail = [&](const std::string& what) {
+        log().log(OSLogType::error, "User defaults file %{public}@ could not be written (%{public}@)", file_.path(),
+                  what);
         return false;
     };
-    const std::string folder = parentFolder(filePath_);
-    int folderError = 0;
-    if (!makeFolders(folder, folderError)) return fail("folder", folderError);
+    if (!file_.makeFolder()) return fail(std::string("folder: ") + std::strerror(errno));
+    auto folderLock = UserDefaultsFile::Lock::acquire(file_.folder());
+    if (!folderLock) return fail(std::string("lock: ") + std::strerror(errno));
 
-    const std::size_t slash = filePath_.rfind('/');
-    std::string temporary = folder + "/." + filePath_.substr(slash == std::string::npos ? 0 : slash + 1) + ".XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) return fail("temporary file", errno);
-    const bool ok = ::fchmod(fd, 0600) == 0 && writeAll(fd, bytes.data(), bytes.count()) && ::fsync(fd) == 0;
-    const int writeError = errno;
-    if (::close(fd) != 0 && ok) {
-        const int closeError = errno;
-        ::unlink(temporary.c_str());
-        return fail("close", closeError);
+    // Another process wrote since this one last read or wrote: its values are the base, this
+    // process's changed and removed keys go over them.
+    std::optional<PropertyListValue> merged;
+    if (!(file_.identity() == known_)) {
+        UserDefaultsFile::Contents contents = file_.read();
+        if (contents.status == Status::unreadable) {
+            known_ = contents.identity;
+            return fail("read: " + contents.reason);
+        }
+        if (contents.status == Status::damaged) {
+            // What this process holds is then the last sound state, and is written in its place.
+            if (!moveDamagedFileAsideLocked(contents.reason, "this process's values are written in its place")) {
+                return false;
+            }
+        } else {
+            merged = contents.status == Status::read && !pending.cleared ? std::move(*contents.domain)
+                                                                         : PropertyListValue();
+            Dictionary& values = *merged->as<Dictionary>();
+            const Dictionary& ours = *pending.domain->as<Dictionary>();
+            for (const std::string& key : pending.changedKeys) {
+                const auto found = ours.find(key);
+                if (found != ours.end()) {
+                    values.insert_or_assign(key, found->second);
+                } else {
+                    values.erase(key);
+                }
+            }
+        }
     }
-    if (!ok) {
-        ::unlink(temporary.c_str());
-        return fail("write", writeError);
+    const PropertyListValue& written = merged ? *merged : *pending.domain;
+    const bool removal = !pending.domainExists && written.as<Dictionary>()->empty();
+    std::string failure;
+    if (removal ? !file_.remove(failure) : !file_.write(written, failure)) {
+        if (removal) {
+            log().log(OSLogType::error, "User defaults file %{public}@ could not be removed (%{public}@)",
+                      file_.path(), failure);
+            return false;
+        }
+        return fail(failure);
     }
-    if (::rename(temporary.c_str(), filePath_.c_str()) != 0) {
-        const int renameError = errno;
-        ::unlink(temporary.c_str());
-        return fail("rename", renameError);
+    known_ = file_.identity();
+    folderLock.reset();
+
+    {
+        std::lock_guard lock(mutex_);
+        if (merged && !(clearedAt_ && *clearedAt_ > pending.changeCount)) {
+            // Changes made while writing go over what was written.
+            Dictionary& values = *merged->as<Dictionary>();
+            const Dictionary& current = persistentLocked();
+            for (const auto& [key, count] : pending_) {
+                if (count <= pending.changeCount) continue;
+                const auto found = current.find(key);
+                if (found != current.end()) {
+                    values.insert_or_assign(key, found->second);
+                } else {
+                    values.erase(key);
+                }
+            }
+            persistentExists_ = persistentExists_ || !values.empty();
+            persistent_ = std::make_shared<PropertyListValue>(std::move(*merged));
+            persistentShared_ = false;
+            changedLocked();
+        }
+        std::erase_if(pending_, [&](const auto& entry) { return entry.second <= pending.changeCount; });
+        if (clearedAt_ && *clearedAt_ <= pending.changeCount) clearedAt_.reset();
     }
+    writtenChangeCount_ = pending.changeCount;
     return true;
-}
-
-bool UserDefaultsStore::removeFile() {
-    if (::unlink(filePath_.c_str()) == 0 || errno == ENOENT || errno == ENOTDIR) return true;
-    log().log(OSLogType::error, "User defaults file %{public}@ could not be removed (%{public}@)", filePath_,
-              errorText(errno));
-    return false;
 }
 
 } // namespace Foundation

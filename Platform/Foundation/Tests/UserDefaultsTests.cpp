@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -19,6 +21,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -194,6 +197,51 @@ TEST_F(UserDefaultsTests, VolatileDomainsOfOtherNamesAreKeptButNotSearched) {
     EXPECT_EQ(defaults->object("a"), std::nullopt);
     EXPECT_EQ(defaults->integer("b"), 2);
     EXPECT_EQ(defaults->persistentDomain("group.test.suite"), std::nullopt);
+}
+
+TEST_F(UserDefaultsTests, ReadersOnOtherThreadsSeeEveryChangeInOrderAcrossMoreSuitesThanTheyKeep) {
+    // More suites than a thread keeps snapshots of, so that each reader also replaces its own.
+    constexpr int suiteCount = 11;
+    constexpr int lastValue = 2000;
+    std::vector<std::shared_ptr<UserDefaults>> suites;
+    for (int index = 0; index < suiteCount; ++index) {
+        suites.push_back(suite("group.read." + std::to_string(index)));
+        suites.back()->set(index, "own");
+    }
+    std::atomic<bool> failed{false};
+    std::vector<std::thread> readers;
+    for (int reader = 0; reader < 4; ++reader) {
+        readers.emplace_back([&] {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            std::int64_t seen = -1;
+            while (seen < lastValue && !failed) {
+                if (std::chrono::steady_clock::now() > deadline) failed = true;  // the last write never showed
+                for (int index = 0; index < suiteCount; ++index) {
+                    if (suites[index]->integer("own") != index) failed = true;
+                }
+                // Never older than what this thread saw before.
+                const std::int64_t now = suites[3]->integer("counter");
+                if (now < seen) failed = true;
+                seen = now;
+            }
+        });
+    }
+    for (int value = 0; value <= lastValue; ++value) suites[3]->set(value, "counter");
+    for (auto& thread : readers) thread.join();
+    EXPECT_FALSE(failed);
+
+    // A domain change reaches a thread that holds an older snapshot.
+    std::atomic<int> step{0};
+    std::thread holder([&] {
+        EXPECT_EQ(suites[5]->integer("registered"), 0);
+        step = 1;
+        while (step != 2) std::this_thread::yield();
+        EXPECT_EQ(suites[5]->integer("registered"), 7);
+    });
+    while (step != 1) std::this_thread::yield();
+    suites[5]->register_({{"registered", 7}});
+    step = 2;
+    holder.join();
 }
 
 TEST_F(UserDefaultsTests, PersistentDomainsAreReachedByNameFromAnySuite) {
