@@ -4,7 +4,9 @@
 #include "Platform/UIKit/UIFontDescriptor.hpp"
 
 #include "Platform/CoreGraphics/CGFloat.hpp"
+#include "Platform/UIKit/UIContentSizeCategory.hpp"
 #include "Platform/UIKit/UIFontDescriptorTraits.hpp"
+#include "Platform/UIKit/UIFontTextStyle.hpp"
 
 #include <optional>
 #include <string>
@@ -26,6 +28,10 @@ struct UIFontDescriptorAttributes {
     std::optional<CoreGraphics::CGFloat> size{};                // UIFontDescriptorSizeAttribute
     std::optional<UIFontDescriptorTraits> traits{};             // UIFontDescriptorTraitsAttribute
     std::optional<std::vector<UIFontDescriptor>> cascadeList{}; // UIFontDescriptorCascadeListAttribute
+    // Set by UIFontMetrics::scaledFont: the style whose curve scaled the size and the category it
+    // was scaled for, so that a view adjusting its fonts to the content size can scale it again.
+    std::optional<UIFontTextStyle> textStyle{};                 // UIFontDescriptorTextStyleAttribute
+    std::optional<UIContentSizeCategory> sizeCategory{};
 
     friend bool operator==(const UIFontDescriptorAttributes&, const UIFontDescriptorAttributes&) = default;
 };

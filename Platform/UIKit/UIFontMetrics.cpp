@@ -50,7 +50,13 @@ CoreGraphics::CGFloat UIFontMetrics::scaleFactor(const std::optional<UITraitColl
 UIFontRef UIFontMetrics::scaledFont(const UIFontRef& font,
                                     const std::optional<UITraitCollection>& traitCollection) const {
     if (!font) return nullptr;
-    return font->withSize(font->pointSize() * scaleFactor(traitCollection));
+    const UIContentSizeCategory category = traitCollection ? traitCollection->preferredContentSizeCategory
+                                                           : UITraitCollection::current().preferredContentSizeCategory;
+    UIFontDescriptor::Attributes attributes = font->fontDescriptor().fontAttributes();
+    attributes.textStyle = textStyle_;
+    attributes.sizeCategory =
+        category == UIContentSizeCategory::unspecified ? UIContentSizeCategory(UIContentSizeCategory::large) : category;
+    return UIFont::make(UIFontDescriptor(std::move(attributes)), font->pointSize() * scaleFactor(category));
 }
 
 CoreGraphics::CGFloat UIFontMetrics::scaledValue(CoreGraphics::CGFloat value,

@@ -26,6 +26,9 @@ using CoreGraphics::CGFloat;
 // last bits).
 constexpr double fitTolerance = 1e-6;
 
+// From here up a width is no limit: the greatest finite float, below DBL_MAX.
+constexpr double unboundedWidth = static_cast<double>(std::numeric_limits<float>::max());
+
 const UIFont& defaultFont() {
     static const UIFontRef font = UIFont::systemFont(12);
     return *font;
@@ -347,16 +350,26 @@ NSTextAlignment alignmentAt(const NSAttributedString& text, std::size_t location
 
 CoreGraphics::CGRect TextLayout::boundingRect(const NSAttributedString& text, CoreGraphics::CGSize size,
                                              NSStringDrawingOptions options) {
+    return boundingRect(text, size, options, 0);
+}
+
+CoreGraphics::CGRect TextLayout::boundingRect(const NSAttributedString& text, CoreGraphics::CGSize size,
+                                             NSStringDrawingOptions options, std::size_t maximumNumberOfLines) {
     if (text.length() == 0) return CoreGraphics::CGRect::zero();
     const bool multiLine = options.contains(NSStringDrawingOptions::usesLineFragmentOrigin());
     const bool withLeading = options.contains(NSStringDrawingOptions::usesFontLeading());
-    // A width of zero or less sets no limit, as a zero size does for the platform's sizing.
+    // A width of zero or less sets no limit, as a zero size does for the platform's sizing; so
+    // does one no line reaches (the greatest finite value of either width of CGFloat, DBL_MAX,
+    // infinity), which callers pass to mean "unbounded": such text is measured without breaking
+    // it into clusters for wrapping.
     double maxWidth = std::numeric_limits<double>::infinity();
-    if (multiLine && std::isfinite(size.width) && size.width > 0) maxWidth = size.width;
+    if (multiLine && size.width > 0 && size.width < unboundedWidth) maxWidth = size.width;
 
     double width = 0, height = 0, firstAscent = 0;
     bool first = true;
+    std::size_t lines = 0;
     layOut(text, multiLine, maxWidth, [&](const Line& line) {
+        if (maximumNumberOfLines != 0 && lines++ >= maximumNumberOfLines) return;
         if (first) firstAscent = line.ascent;
         first = false;
         width = std::max(width, line.width);

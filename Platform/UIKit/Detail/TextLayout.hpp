@@ -5,6 +5,8 @@
 #include "Platform/CoreGraphics/CGSize.hpp"
 #include "Platform/UIKit/NSStringDrawingOptions.hpp"
 
+#include <cstddef>
+
 namespace UIKit {
 class CGContext;
 class NSAttributedString;
@@ -17,6 +19,10 @@ class TextLayout {
 public:
     static CoreGraphics::CGRect boundingRect(const NSAttributedString& text, CoreGraphics::CGSize size,
                                              NSStringDrawingOptions options);
+    // The same, counting only the first `maximumNumberOfLines` lines (0: all), as a label with a
+    // line limit shows them.
+    static CoreGraphics::CGRect boundingRect(const NSAttributedString& text, CoreGraphics::CGSize size,
+                                             NSStringDrawingOptions options, std::size_t maximumNumberOfLines);
     static void draw(const NSAttributedString& text, CoreGraphics::CGPoint point, CGContext& context);
 };
 

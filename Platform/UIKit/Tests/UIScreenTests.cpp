@@ -13,4 +13,12 @@ TEST(UIScreenTests, MainScreenScaleIsThreeUntilSet) {
     screen.setScale(3);
 }
 
+TEST(UIScreenTests, MainScreenBoundsArePortraitPhoneUntilSet) {
+    UIKit::UIScreen& screen = UIKit::UIScreen::main();
+    EXPECT_EQ(screen.bounds(), (CoreGraphics::CGRect{0, 0, 390, 844}));
+    screen.setBounds({0, 0, 844, 390});
+    EXPECT_EQ(UIKit::UIScreen::main().bounds(), (CoreGraphics::CGRect{0, 0, 844, 390}));
+    screen.setBounds(UIKit::UIScreen::defaultBounds());
+}
+
 } // namespace

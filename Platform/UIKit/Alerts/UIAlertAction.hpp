@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace UIKit {
+
+// A button of an alert controller. Made with UIAlertAction::make; its handler gets the action
+// once, after the alert was dismissed by a tap on it.
+class UIAlertAction {
+public:
+    enum class Style : std::uint8_t { default_, cancel, destructive };
+    using Handler = std::function<void(UIAlertAction&)>;
+
+    static std::shared_ptr<UIAlertAction> make(std::optional<std::string> title, Style style, Handler handler = nullptr) {
+        return std::make_shared<UIAlertAction>(std::move(title), style, std::move(handler));
+    }
+
+    // Use make.
+    UIAlertAction(std::optional<std::string> title, Style style, Handler handler)
+        : title_(std::move(title)), style_(style), handler_(std::move(handler)) {}
+    UIAlertAction(const UIAlertAction&) = delete;
+    UIAlertAction& operator=(const UIAlertAction&) = delete;
+
+    const std::optional<std::string>& title() const { return title_; }
+    Style style() const { return style_; }
+    bool isEnabled() const { return enabled_; }
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    const Handler& handler() const { return handler_; }
+
+private:
+    std::optional<std::string> title_;
+    Style style_;
+    Handler handler_;
+    bool enabled_ = true;
+};
+
+} // namespace UIKit

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Platform/CoreGraphics/CGFloat.hpp"
+#include "Platform/UIKit/View/UIViewAnimationOptions.hpp"
+
+#include <functional>
+#include <string_view>
+
+namespace UIKit {
+class CALayer;
+class UIView;
+namespace Testing {
+class AnimationLog;
+}
+} // namespace UIKit
+
+namespace UIKit::detail {
+
+// The main thread's animation state: the stack of running view animation blocks, the open layer
+// transactions and the installed test log. Layer setters report their changes here
+// (layerWillChange); a view layer's change animates inside an animated block, a standalone
+// layer's change in a window starts an implicit action. Main thread only.
+class AnimationContext {
+public:
+    enum class Kind { basic, spring, keyframes, transition };
+
+    struct Parameters {
+        Kind kind = Kind::basic;
+        double duration = 0;
+        double delay = 0;
+        UIViewAnimationOptions options;
+        UIViewKeyframeAnimationOptions keyframeOptions;
+        CoreGraphics::CGFloat dampingRatio = 1;
+        CoreGraphics::CGFloat initialVelocity = 0;
+        UIView* transitionView = nullptr;
+    };
+
+    AnimationContext() = delete;
+
+    // Runs the block as a view animation; the completion hears once, on the main queue.
+    static void run(const Parameters& parameters, const std::function<void()>& animations,
+                    std::function<void(bool)> completion);
+    // Inside a keyframe block: the block's changes make one key frame. Elsewhere the block just runs.
+    static void runKeyframe(double relativeStartTime, double relativeDuration, const std::function<void()>& animations);
+    static void runWithoutAnimation(const std::function<void()>& actions);
+
+    static void willChange(CALayer& layer, std::string_view key);
+
+    static void beginTransaction();
+    static void commitTransaction();
+    static bool disableActions();
+    static void setDisableActions(bool disable);
+    static double animationDuration();
+    static void setAnimationDuration(double duration);
+    static void setCompletionBlock(std::function<void()> completion);
+
+    // Returns the log that was installed.
+    static Testing::AnimationLog* installLog(Testing::AnimationLog* log);
+};
+
+} // namespace UIKit::detail

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Platform/UIKit/UIContentSizeCategory.hpp"
+
+namespace UIKit::detail {
+
+// The user's preferred text size, which new windows and views outside a tree start with; large
+// until the application changes it. Any thread.
+UIContentSizeCategory applicationContentSizeCategory();
+void setApplicationContentSizeCategory(UIContentSizeCategory category);
+
+} // namespace UIKit::detail

@@ -1,0 +1,36 @@
+#include "Platform/UIKit/Controllers/Detail/BlockTransitionAnimator.hpp"
+
+#include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/Dispatch/DispatchTime.hpp"
+#include "Platform/UIKit/Controllers/UIViewControllerContextTransitioning.hpp"
+#include "Platform/UIKit/View/UIView.hpp"
+
+#include <utility>
+
+namespace UIKit::detail {
+
+BlockTransitionAnimator::BlockTransitionAnimator(double duration, Animations animations)
+    : duration_(duration), animations_(std::move(animations)) {}
+
+double BlockTransitionAnimator::transitionDuration(const std::shared_ptr<UIViewControllerContextTransitioning>&) {
+    return duration_;
+}
+
+void BlockTransitionAnimator::animateTransition(const std::shared_ptr<UIViewControllerContextTransitioning>& context) {
+    if (!context) return;
+    const auto run = [&] {
+        if (animations_) animations_(*context);
+    };
+    if (!context->isAnimated() || duration_ <= 0) {
+        UIView::performWithoutAnimation(run);
+        context->completeTransition(!context->transitionWasCancelled());
+        return;
+    }
+    UIView::animate(duration_, run);
+    // The clock ends the transition, also when the block changed nothing animatable.
+    Dispatch::DispatchQueue::main().asyncAfter(Dispatch::DispatchTime::now() + duration_, [context] {
+        context->completeTransition(!context->transitionWasCancelled());
+    });
+}
+
+} // namespace UIKit::detail

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Platform/CoreGraphics/CGRect.hpp"
+#include "Platform/CoreGraphics/CGSize.hpp"
+#include "Platform/UIKit/UIColor.hpp"
+#include "Platform/UIKit/UIImage.hpp"
+#include "Platform/UIKit/View/UIView.hpp"
+
+namespace UIKit {
+
+// Shows an image (headless: the image, its tint and its content mode are kept as data). Made
+// with UIKit::make<UIImageView>(image); main thread only. Sized by the image shown (none:
+// noIntrinsicMetric on both axes); not interactive by default, and hugs at 251 on both axes.
+class UIImageView : public UIView {
+public:
+    UIImageView();
+    explicit UIImageView(const CoreGraphics::CGRect& frame);
+    // init(image:): the frame takes the image's size.
+    explicit UIImageView(UIImageRef image);
+    UIImageView(UIImageRef image, UIImageRef highlightedImage);
+    ~UIImageView() override;
+
+    const UIImageRef& image() const { return image_; }
+    virtual void setImage(UIImageRef image);
+    const UIImageRef& highlightedImage() const { return highlightedImage_; }
+    virtual void setHighlightedImage(UIImageRef image);
+    bool isHighlighted() const { return highlighted_; }
+    virtual void setHighlighted(bool highlighted);
+
+    // The image on show: the highlighted one while highlighted (when there is one), else the image.
+    const UIImageRef& displayedImage() const;
+    // The colour the displayed image is drawn in: the tint for a template image, none otherwise.
+    UIColorRef renderedTintColor() const;
+
+    // The displayed image's size, whatever the proposal; zero without one.
+    CoreGraphics::CGSize sizeThatFits(CoreGraphics::CGSize size) const override;
+    CoreGraphics::CGSize intrinsicContentSize() const override;
+
+private:
+    void displayedImageMayHaveChanged(const UIImageRef& before);
+
+    UIImageRef image_;
+    UIImageRef highlightedImage_;
+    bool highlighted_ = false;
+};
+
+} // namespace UIKit

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace UIKit {
+
+// An animation attached to a layer under a key. The base keeps its timing and what to do when it
+// stops: didStop(true) when it ran to its end, didStop(false) when it was removed first.
+class CAAnimation {
+public:
+    CAAnimation() = default;
+    virtual ~CAAnimation() = default;
+    CAAnimation(const CAAnimation&) = delete;
+    CAAnimation& operator=(const CAAnimation&) = delete;
+
+    // Seconds; the time it runs once started.
+    double duration() const { return duration_; }
+    void setDuration(double duration) { duration_ = duration; }
+    // Seconds after it was added that it starts (a view animation's delay): there is no media
+    // clock of its own, the dispatch clock decides when it ends.
+    double beginTime() const { return beginTime_; }
+    void setBeginTime(double beginTime) { beginTime_ = beginTime; }
+    const std::optional<std::string>& keyPath() const { return keyPath_; }
+    void setKeyPath(std::optional<std::string> keyPath) { keyPath_ = std::move(keyPath); }
+
+    // Runs once, at the first stop.
+    void setStopHandler(std::function<void(bool finished)> handler) { stopHandler_ = std::move(handler); }
+    bool hasStopped() const { return stopped_; }
+
+    // Called by the layer; later calls after the first do nothing.
+    virtual void didStop(bool finished);
+
+private:
+    double duration_ = 0;
+    double beginTime_ = 0;
+    std::optional<std::string> keyPath_;
+    std::function<void(bool)> stopHandler_;
+    bool stopped_ = false;
+};
+
+} // namespace UIKit

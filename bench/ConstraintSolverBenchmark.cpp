@@ -1,0 +1,84 @@
+// The layout solver on a vertical stack of N rows in a container whose width is an edit: building
+// and solving from scratch, and one width edit re-solved. bench/constraint_solver_compare.py runs
+// the same systems through kiwisolver and prints the ratios.
+//
+// Each row: 16 pt from both container sides, 8 pt below the previous row (the first below the
+// container's top), at least 20 pt high (required) and 44 pt high (weak). Its label: 12 pt from the
+// row's leading edge, centred vertically, at most the row's width less 24 and 120 pt wide (medium).
+
+#include "Platform/UIKit/Layout/Solver/Solver.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+using namespace UIKit::Layout;
+
+constexpr Strength weak(250);
+constexpr Strength medium(750);
+constexpr Strength editStrength(999);
+
+struct Row {
+    Variable left, width, top, height;
+    Variable labelLeft, labelWidth, labelCenterY;
+};
+
+struct Stack {
+    Variable containerLeft, containerTop, containerWidth;
+    std::vector<Row> rows;
+    Solver solver;
+
+    explicit Stack(int count) : rows(static_cast<std::size_t>(count)) {
+        solver.addConstraint(containerLeft == 0);
+        solver.addConstraint(containerTop == 0);
+        solver.addEditVariable(containerWidth, editStrength);
+        solver.suggestValue(containerWidth, 375);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            Row& row = rows[i];
+            solver.addConstraint(row.left == containerLeft + 16);
+            solver.addConstraint(row.left + row.width == containerLeft + containerWidth - 16);
+            if (i == 0) {
+                solver.addConstraint(row.top == containerTop + 8);
+            } else {
+                solver.addConstraint(row.top == rows[i - 1].top + rows[i - 1].height + 8);
+            }
+            solver.addConstraint(row.height >= 20);
+            solver.addConstraint((row.height == 44).withStrength(weak));
+            solver.addConstraint(row.labelLeft == row.left + 12);
+            solver.addConstraint(row.labelWidth <= row.width - 24);
+            solver.addConstraint((row.labelWidth == 120).withStrength(medium));
+            solver.addConstraint(row.labelCenterY == row.top + row.height / 2);
+        }
+        solver.updateVariables();
+    }
+};
+
+void buildAndSolve(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        Stack stack(count);
+        benchmark::DoNotOptimize(stack.rows.back().top.value());
+    }
+    state.counters["perRow"] = benchmark::Counter(static_cast<double>(count),
+                                                  benchmark::Counter::kIsIterationInvariantRate |
+                                                      benchmark::Counter::kInvert);
+}
+BENCHMARK(buildAndSolve)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void editWidth(benchmark::State& state) {
+    Stack stack(static_cast<int>(state.range(0)));
+    bool narrow = false;
+    for (auto _ : state) {
+        narrow = !narrow;
+        stack.solver.suggestValue(stack.containerWidth, narrow ? 320 : 375);
+        stack.solver.updateVariables();
+        benchmark::DoNotOptimize(stack.rows.back().labelWidth.value());
+    }
+}
+BENCHMARK(editWidth)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
