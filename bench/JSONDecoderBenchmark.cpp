@@ -1,6 +1,8 @@
-// Decoding a feed-sized JSON document (about 150 KB) into coded structs: our generic decoder
-// beside simdjson's raw parse of the same bytes, a hand-written simdjson decode into the same
-// structs, and nlohmann-json decoding into them.
+// Decoding feed documents (about 150 KB, and a large page of about 2 MB) into coded structs: our
+// generic decoder beside simdjson's raw parse of the same bytes, a hand-written simdjson decode
+// into the same structs, and nlohmann-json decoding into them. The comparison runs the
+// hand-written decode and ours interleaved in one loop, so that both see the same machine, and
+// reports their ratio (above 1: ours is faster).
 #include "Platform/Foundation/JSONDecoder.hpp"
 #include "bench/FeedDocument.hpp"
 #include "bench/FeedDocumentGenerator.hpp"
@@ -9,16 +11,23 @@
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <string_view>
 
 namespace {
 
-const Foundation::Data& document() {
-    static const Foundation::Data data = Foundation::Data::fromString(Bench::FeedDocumentGenerator().make(150 * 1024));
-    return data;
+enum Document { feed, largePage };
+
+const Foundation::Data& document(Document which = feed) {
+    static const Foundation::Data small = Foundation::Data::fromString(Bench::FeedDocumentGenerator().make(150 * 1024));
+    static const Foundation::Data large =
+        Foundation::Data::fromString(Bench::FeedDocumentGenerator().make(2 * 1024 * 1024));
+    return which == feed ? small : large;
 }
 
 // ---- hand-written simdjson (DOM), with the same strictness: required keys must be there and of
@@ -222,11 +231,13 @@ Bench::Feed decodeFeed(const Foundation::Data& data) {
 // Every contender must produce the same values, or the comparison means nothing.
 void checkContendersAgree() {
     simdjson::dom::parser parser;
-    Bench::Feed ours = Foundation::JSONDecoder().decode<Bench::Feed>(document());
-    if (ours.result.size() < 100 || !(ours == handWritten::decodeFeed(parser, document())) ||
-        !(ours == withNlohmann::decodeFeed(document()))) {
-        std::fputs("the decoders disagree on the feed document\n", stderr);
-        std::abort();
+    for (Document which : {feed, largePage}) {
+        Bench::Feed ours = Foundation::JSONDecoder().decode<Bench::Feed>(document(which));
+        if (ours.result.size() < 100 || !(ours == handWritten::decodeFeed(parser, document(which))) ||
+            !(ours == withNlohmann::decodeFeed(document(which)))) {
+            std::fputs("the decoders disagree on a feed document\n", stderr);
+            std::abort();
+        }
     }
 }
 
@@ -269,6 +280,54 @@ void NlohmannDecode(benchmark::State& state) {
     }
     setBytes(state);
 }
+
+// Each round decodes the document with both, in alternating order; the ratio is of the sums.
+void DecoderComparison(benchmark::State& state) {
+    const Foundation::Data& data = document(static_cast<Document>(state.range(0)));
+    simdjson::dom::parser parser;
+    // CPU time of this thread: on a busy machine wall time mostly measures the other processes.
+    struct Clock {
+        using duration = std::chrono::nanoseconds;
+        static duration now() {
+            timespec time{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+            return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+        }
+    };
+    Clock::duration handWrittenTime{}, oursTime{};
+    std::int64_t rounds = 0;
+    auto timeHandWritten = [&] {
+        auto start = Clock::now();
+        Bench::Feed feed = handWritten::decodeFeed(parser, data);
+        benchmark::DoNotOptimize(feed);
+        feed = {};
+        handWrittenTime += Clock::now() - start;
+    };
+    auto timeOurs = [&] {
+        auto start = Clock::now();
+        Bench::Feed feed = Foundation::JSONDecoder().decode<Bench::Feed>(data);
+        benchmark::DoNotOptimize(feed);
+        feed = {};
+        oursTime += Clock::now() - start;
+    };
+    for (auto _ : state) {
+        if (rounds++ % 2) {
+            timeHandWritten();
+            timeOurs();
+        } else {
+            timeOurs();
+            timeHandWritten();
+        }
+    }
+    auto micros = [&](Clock::duration total) {
+        return std::chrono::duration<double, std::micro>(total).count() / static_cast<double>(std::max<std::int64_t>(rounds, 1));
+    };
+    state.counters["handwritten_us"] = micros(handWrittenTime);
+    state.counters["ours_us"] = micros(oursTime);
+    state.counters["speed_ratio"] = micros(handWrittenTime) / micros(oursTime);
+    state.counters["document_bytes"] = static_cast<double>(data.count());
+}
+BENCHMARK(DecoderComparison)->ArgName("large")->Arg(feed)->Arg(largePage);
 
 BENCHMARK(SimdjsonRawParse);
 BENCHMARK(HandWrittenSimdjsonDecode);

@@ -3,17 +3,72 @@
 #include "Platform/Foundation/Coding/CodingFailures.hpp"
 #include "Platform/Foundation/UnkeyedDecodingContainer.hpp"
 
+#include <cstdint>
+
 namespace Foundation {
 
 KeyedDecodingContainer::KeyedDecodingContainer(const codingDetail::DecodingBackend& backend, codingDetail::NodeRef node,
                                                const codingDetail::PathLink* parent, std::string key, int depth)
     : backend_(&backend), node_(node), ownKey_(std::move(key)), ownLink_(codingDetail::keyLink(parent, ownKey_)),
-      path_(&ownLink_), depth_(depth) {}
+      path_(&ownLink_), depth_(depth) {
+    collect();
+}
 
 KeyedDecodingContainer::KeyedDecodingContainer(const codingDetail::DecodingBackend& backend, codingDetail::NodeRef node,
                                                const codingDetail::PathLink* parent, std::size_t index, int depth)
     : backend_(&backend), node_(node), ownLink_(codingDetail::indexLink(parent, index)), path_(&ownLink_),
-      depth_(depth) {}
+      depth_(depth) {
+    collect();
+}
+
+namespace {
+// A one-bit summary of a key, to find repeated keys without comparing every pair.
+std::uint64_t keyBit(std::string_view key) {
+    std::size_t mix = key.size() * 7;
+    if (!key.empty()) mix += static_cast<unsigned char>(key.front()) + 3 * static_cast<unsigned char>(key.back());
+    return std::uint64_t(1) << (mix & 63);
+}
+} // namespace
+
+void KeyedDecodingContainer::collect() {
+    members_ = reinterpret_cast<codingDetail::MemberEntry*>(inlineMembers_);
+    count_ = backend_->collectMembers(node_, members_, inlineCapacity);
+    if (count_ > inlineCapacity) {
+        heapMembers_ = std::make_unique<codingDetail::MemberEntry[]>(count_);
+        members_ = heapMembers_.get();
+        backend_->collectMembers(node_, members_, count_);
+    }
+    std::uint64_t seen = 0;
+    for (std::size_t index = 0; index < count_ && !repeatedKeys_; ++index) {
+        std::string_view key = members_[index].key;
+        std::uint64_t bit = keyBit(key);
+        if (seen & bit) {
+            for (std::size_t earlier = 0; earlier < index; ++earlier)
+                if (members_[earlier].key == key) repeatedKeys_ = true;
+        }
+        seen |= bit;
+    }
+}
+
+const codingDetail::MemberEntry* KeyedDecodingContainer::find(std::string_view key) const {
+    if (!repeatedKeys_) {
+        // Decode functions mostly read in the input's order.
+        for (std::size_t index = next_; index < count_; ++index)
+            if (members_[index].key == key) {
+                next_ = index + 1;
+                return &members_[index];
+            }
+        for (std::size_t index = 0; index < next_ && index < count_; ++index)
+            if (members_[index].key == key) {
+                next_ = index + 1;
+                return &members_[index];
+            }
+        return nullptr;
+    }
+    for (std::size_t index = 0; index < count_; ++index)
+        if (members_[index].key == key) return &members_[index];
+    return nullptr;
+}
 
 CodingPath KeyedDecodingContainer::codingPath() const {
     return codingDetail::makeCodingPath(path_);
@@ -21,18 +76,13 @@ CodingPath KeyedDecodingContainer::codingPath() const {
 
 std::vector<std::string> KeyedDecodingContainer::allKeys() const {
     std::vector<std::string> keys;
-    codingDetail::Cursor cursor;
-    std::size_t count = 0;
-    if (!backend_->members(node_, cursor, count)) return keys;
-    keys.reserve(count);
-    for (; !backend_->membersAtEnd(cursor); backend_->nextMember(cursor))
-        keys.emplace_back(backend_->memberKey(cursor));
+    keys.reserve(count_);
+    for (std::size_t index = 0; index < count_; ++index) keys.emplace_back(members_[index].key);
     return keys;
 }
 
 bool KeyedDecodingContainer::contains(std::string_view key) const {
-    codingDetail::NodeRef value;
-    return backend_->findMember(node_, key, value);
+    return find(key) != nullptr;
 }
 
 void KeyedDecodingContainer::throwKeyNotFound(std::string_view key) const {
@@ -40,9 +90,9 @@ void KeyedDecodingContainer::throwKeyNotFound(std::string_view key) const {
 }
 
 codingDetail::NodeRef KeyedDecodingContainer::requireMember(std::string_view key) const {
-    codingDetail::NodeRef value;
-    if (!backend_->findMember(node_, key, value)) throwKeyNotFound(key);
-    return value;
+    const codingDetail::MemberEntry* member = find(key);
+    if (!member) throwKeyNotFound(key);
+    return member->value;
 }
 
 bool KeyedDecodingContainer::decodeNil(std::string_view key) const {

@@ -24,7 +24,7 @@ public:
 
     template <class T>
     T decode() const {
-        return codingDetail::decodeValue<T>(codingDetail::VirtualNode(backend_, node_), path_, depth_);
+        return codingDetail::decodeAt<T>(*backend_, node_, path_, depth_);
     }
 
     // For a hand-written check that fails (an unknown raw text): dataCorrupted here.
@@ -39,4 +39,4 @@ private:
 
 } // namespace Foundation
 
-#include "Platform/Foundation/Coding/GenericDecoding.hpp"
+#include "Platform/Foundation/Coding/DirectDecoding.hpp"

@@ -41,7 +41,7 @@ public:
     T decode() {
         codingDetail::NodeRef value = current(codingDetail::codingTypeName<T>());
         codingDetail::PathLink link = codingDetail::indexLink(path_, index_);
-        T result = codingDetail::decodeValue<T>(codingDetail::VirtualNode(backend_, value), &link, depth_);
+        T result = codingDetail::decodeAt<T>(*backend_, value, &link, depth_);
         advance();
         return result;
     }
@@ -80,4 +80,4 @@ private:
 
 } // namespace Foundation
 
-#include "Platform/Foundation/Coding/GenericDecoding.hpp"
+#include "Platform/Foundation/Coding/DirectDecoding.hpp"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Foundation/Coding/MemberEntry.hpp"
+#include "Platform/Foundation/Coding/NodeFormat.hpp"
 #include "Platform/Foundation/Coding/NodeRef.hpp"
 #include "Platform/Foundation/Coding/NumberValue.hpp"
 #include "Platform/Foundation/Coding/ValueKind.hpp"
@@ -17,6 +19,8 @@ namespace Foundation::codingDetail {
 class DecodingBackend {
 public:
     virtual ~DecodingBackend() = default;
+
+    NodeFormat format() const { return format_; }
 
     virtual ValueKind kind(const NodeRef& node) const = 0;
     virtual bool isNil(const NodeRef& node) const = 0;
@@ -40,6 +44,15 @@ public:
     virtual NodeRef memberValue(const Cursor& cursor) const = 0;
     // The value under key of a keyed value.
     virtual bool findMember(const NodeRef& node, std::string_view key, NodeRef& out) const = 0;
+    // The members of a keyed value in the input's order, at most capacity of them written to out;
+    // returns how many there are.
+    virtual std::size_t collectMembers(const NodeRef& node, MemberEntry* out, std::size_t capacity) const = 0;
+
+protected:
+    explicit DecodingBackend(NodeFormat format = NodeFormat::other) : format_(format) {}
+
+private:
+    NodeFormat format_;
 };
 
 } // namespace Foundation::codingDetail

@@ -11,7 +11,14 @@ class DecodingBackendFor final : public DecodingBackend {
     using Elements = typename Node::ElementIterator;
     using Members = typename Node::MemberIterator;
 
+    static constexpr NodeFormat nodeFormat() {
+        if constexpr (requires { Node::format; }) return Node::format;
+        else return NodeFormat::other;
+    }
+
 public:
+    DecodingBackendFor() : DecodingBackend(nodeFormat()) {}
+
     ValueKind kind(const NodeRef& n) const override { return node(n).kind(); }
     bool isNil(const NodeRef& n) const override { return node(n).isNil(); }
     bool boolValue(const NodeRef& n, bool& out) const override { return node(n).boolValue(out); }
@@ -65,6 +72,16 @@ public:
         if (!node(n).findMember(key, found)) return false;
         out = NodeRef::of(found);
         return true;
+    }
+
+    std::size_t collectMembers(const NodeRef& n, MemberEntry* out, std::size_t capacity) const override {
+        Members it, end;
+        std::size_t count = 0;
+        if (!node(n).members(it, end, count)) return 0;
+        std::size_t index = 0;
+        for (; it != end; ++it, ++index)
+            if (index < capacity) out[index] = MemberEntry{Node::memberKey(it), NodeRef::of(Node::memberValue(it))};
+        return index;
     }
 
 private:

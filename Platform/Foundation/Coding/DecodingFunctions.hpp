@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Foundation/Coding/NodeRef.hpp"
 #include "Platform/Foundation/Coding/PathLink.hpp"
 
 namespace Foundation::codingDetail {
@@ -8,5 +9,12 @@ namespace Foundation::codingDetail {
 // containers around the value.
 template <class T, class Node>
 T decodeValue(const Node& node, const PathLink* path, int depth);
+
+class DecodingBackend;
+
+// Decodes a T from a value of a backend, straight from the backend's value type where the
+// containers know it (defined in DirectDecoding.hpp).
+template <class T>
+T decodeAt(const DecodingBackend& backend, const NodeRef& value, const PathLink* path, int depth);
 
 } // namespace Foundation::codingDetail

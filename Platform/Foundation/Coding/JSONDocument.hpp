@@ -1,30 +1,27 @@
 #pragma once
 
+#include "Platform/Foundation/Coding/JSONParsers.hpp"
+
 #include <simdjson.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 namespace Foundation::codingDetail {
 
-// A parsed JSON document for one decode call. Each thread keeps one parser and reuses its buffers
-// (documents up to 256 KB); a nested parse on the same thread, or a larger document, gets a
-// parser of its own. Nesting deeper than the coding limit is refused by the parser itself.
-// Invalid JSON throws DecodingError.dataCorrupted.
+// A JSON document read whole into simdjson's DOM, for one decode call, with the thread's reused
+// parsers. Invalid JSON, and nesting deeper than the coding limit, throw DecodingError.dataCorrupted.
 class JSONDocument {
 public:
-    JSONDocument(const std::uint8_t* bytes, std::size_t count);
-    ~JSONDocument();
-    JSONDocument(const JSONDocument&) = delete;
-    JSONDocument& operator=(const JSONDocument&) = delete;
+    JSONDocument(const std::uint8_t* bytes, std::size_t count) {
+        parsers_.load(bytes, count);
+        root_ = parsers_.parseDOM();
+    }
 
     simdjson::dom::element root() const { return root_; }
 
 private:
-    simdjson::dom::parser* parser_ = nullptr;
-    std::unique_ptr<simdjson::dom::parser> ownParser_;
-    bool* threadParserBusy_ = nullptr;
+    JSONParsers parsers_;
     simdjson::dom::element root_;
 };
 

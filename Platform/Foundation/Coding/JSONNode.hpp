@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Foundation/Coding/NodeFormat.hpp"
 #include "Platform/Foundation/Coding/NumberValue.hpp"
 #include "Platform/Foundation/Coding/ValueKind.hpp"
 #include "Platform/Foundation/Data.hpp"
@@ -19,6 +20,7 @@ class JSONNode {
 public:
     using ElementIterator = simdjson::dom::array::iterator;
     using MemberIterator = simdjson::dom::object::iterator;
+    static constexpr NodeFormat format = NodeFormat::jsonDOM;
 
     JSONNode() = default;
     explicit JSONNode(simdjson::dom::element element) : element_(element) {}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <simdjson.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+namespace Foundation::codingDetail {
+
+// The padded input buffer and the simdjson parser one decode call uses. Each thread keeps one
+// pair and reuses it, its capacity growing with the largest document seen (up to a limit past
+// which the buffers are released after the call), so that a large page costs no fresh
+// allocation and no fresh page faults. A decode nested inside another on the same thread gets a
+// pair of its own.
+class JSONParsers {
+public:
+    JSONParsers();
+    ~JSONParsers();
+    JSONParsers(const JSONParsers&) = delete;
+    JSONParsers& operator=(const JSONParsers&) = delete;
+
+    // Copies the document into the padded input buffer, a UTF-8 byte order mark skipped, as the
+    // platform's decoder does. Empty input throws DecodingError.dataCorrupted.
+    void load(const std::uint8_t* bytes, std::size_t count);
+
+    // The loaded document read whole into simdjson's DOM. Invalid JSON, or containers nested
+    // deeper than the coding limit, throw DecodingError.dataCorrupted.
+    simdjson::dom::element parseDOM();
+
+    struct State;
+
+private:
+    State* state_;
+    std::unique_ptr<State> own_;
+    bool* busy_ = nullptr;
+};
+
+// The errors of reading malformed JSON: dataCorrupted at the top of the document, as the
+// platform's decoder reports them.
+[[noreturn]] void throwInvalidJSON(simdjson::error_code error);
+
+} // namespace Foundation::codingDetail

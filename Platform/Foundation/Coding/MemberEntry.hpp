@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Platform/Foundation/Coding/NodeRef.hpp"
+
+#include <string_view>
+
+namespace Foundation::codingDetail {
+
+// One member of a keyed value, as a hand-written decode function's container keeps it.
+struct MemberEntry {
+    std::string_view key;
+    NodeRef value;
+};
+
+} // namespace Foundation::codingDetail
