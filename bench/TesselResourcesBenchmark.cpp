@@ -1,8 +1,11 @@
 // String accessors of the catalogue as the app calls them: the session region read, the region's
-// localization folder resolved, the table lookup, and the formatting.
+// localization folder resolved, the table lookup, and the formatting; beside them the table
+// lookup in the folder alone, which the accessor without arguments should stay within twice of.
 
 #include "Frameworks/Core/Main/Session/SessionDataStore.hpp"
+#include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/Testing/ScopedUserDefaults.hpp"
+#include "TesselResources/Main/LocalizationBundle.hpp"
 #include "TesselResources/Main/R.hpp"
 
 #include <benchmark/benchmark.h>
@@ -50,14 +53,28 @@ void sessionRegionRead(benchmark::State& state) {
 }
 BENCHMARK(sessionRegionRead);
 
+// The lookup underneath: the text of the key in the region's folder, resolved beforehand.
+void bundleLookup(benchmark::State& state) {
+    prepare();
+    const auto folder = TesselResources::localizationBundle(Core::Region(Core::Region::us).localization());
+    if (!folder) return state.SkipWithError("no English folder");
+    for (auto _ : state) {
+        std::string text = folder->localizedString("common.cancel", "__FALLBACK__", "Localizable");
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(bundleLookup);
+
+// Throughput: the items per second of all threads together.
 void accessorWithoutArgumentsFromThreads(benchmark::State& state) {
     prepare();
     for (auto _ : state) {
         std::string text = localizable::commonCancel();
         benchmark::DoNotOptimize(text);
     }
+    state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(accessorWithoutArgumentsFromThreads)->Threads(4)->UseRealTime();
+BENCHMARK(accessorWithoutArgumentsFromThreads)->Threads(1)->Threads(4)->Threads(8)->UseRealTime();
 
 } // namespace
 

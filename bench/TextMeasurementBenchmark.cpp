@@ -1,5 +1,6 @@
 // Measuring label texts with HarfBuzz: a button title prepared once, the same title built from a
-// font descriptor as a layout model does on every pass, and a wrapped paragraph.
+// font descriptor as a layout model does on every pass, and a paragraph wrapped at a width and
+// measured at an unbounded one (DBL_MAX, as the sizing code passes it).
 
 #include "Platform/Foundation/URL.hpp"
 #include "Platform/UIKit/CoreText/CTFontManager.hpp"
@@ -76,6 +77,18 @@ void measureWrappedParagraph(benchmark::State& state) {
     }
 }
 BENCHMARK(measureWrappedParagraph);
+
+void measureUnboundedParagraph(benchmark::State& state) {
+    registerNotoSans();
+    const NSAttributedString paragraph(
+        "Something went wrong while loading your recipes. Check your connection and try again in a moment.",
+        {{NSAttributedStringKey::font(), buttonFont()->withSize(14)}});
+    for (auto _ : state) {
+        auto rect = paragraph.boundingRect({unbounded, unbounded}, NSStringDrawingOptions::usesLineFragmentOrigin());
+        benchmark::DoNotOptimize(rect);
+    }
+}
+BENCHMARK(measureUnboundedParagraph);
 
 } // namespace
 

@@ -11,7 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace TesselResources::Tests {
 namespace {
@@ -143,6 +148,47 @@ TEST_F(LookupTest, ARegionChangeReachesTheNextCall) {
     sessionStore().setRegion(Region::fr);
     EXPECT_EQ(lookUp("greeting"), "Bonjour");
     sessionStore().setRegion(Region::default_());
+}
+
+TEST_F(LookupTest, TheFolderAThreadKeepsFollowsTheResourcesAndTheRegion) {
+    ScopedSessionRegion german(Region::de);
+    EXPECT_EQ(lookUp("greeting"), "Hallo");
+    {
+        // Other resources, even one made where the last one was, have folders of their own.
+        FixtureBundle other;
+        other.table("de", {{"greeting", "Servus"}});
+        Testing::ScopedResourcesBundle replaced(other.bundle());
+        EXPECT_EQ(lookUp("greeting"), "Servus");
+    }
+    EXPECT_EQ(lookUp("greeting"), "Hallo");
+
+    // Threads that keep looking up see each region change that happened before their lookup:
+    // a lookup that starts after change n shows region n or a later one (one that is being set
+    // meanwhile, or set while the lookup ran), never region n - 1.
+    const Region regions[] = {Region::de, Region::fr, Region::br};
+    const std::string texts[] = {"Hallo", "Bonjour", "Olá"};
+    std::atomic<int> changes{0};
+    std::atomic<int> stale{0};
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 4; ++t) {
+        readers.emplace_back([&] {
+            for (int seen = 0; seen < 30;) {
+                seen = changes.load(std::memory_order_acquire);
+                const std::string text = lookUp("greeting");
+                const int after = changes.load(std::memory_order_acquire);
+                bool current = false;
+                for (int n = seen; n <= std::min(after + 1, 30); ++n) current = current || text == texts[n % 3];
+                if (!current) ++stale;
+            }
+        });
+    }
+    for (int change = 1; change <= 30; ++change) {
+        sessionStore().setRegion(regions[change % 3]);
+        changes.store(change, std::memory_order_release);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    for (auto& reader : readers) reader.join();
+    EXPECT_EQ(stale.load(), 0);
 }
 
 TEST_F(LookupTest, TheLocalizationBundleIsTheFolderOrNothing) {

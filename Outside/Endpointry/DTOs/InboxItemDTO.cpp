@@ -2,6 +2,8 @@
 
 #include "Platform/Base/RawEnum.hpp"
 
+#include <utility>
+
 namespace Endpointry {
 
 namespace {
@@ -51,7 +53,42 @@ constexpr auto targetTypeRawValues = Base::rawValueTable<InboxItemDTO::TargetTyp
 static_assert(targetTypeRawValues.size() == 17);
 static_assert(targetTypeRawValues.isOneToOne());
 
+// The payload as the item keeps it: absent when its kind is unknown.
+struct KnownPayload {
+    std::optional<InboxItemPolymorphicDTO> payload;
+
+    static KnownPayload decode(Foundation::Decoder& decoder) {
+        return KnownPayload{InboxItemPolymorphicDTO::decodeIfKnown(decoder)};
+    }
+};
+
+std::optional<InboxItemPolymorphicDTO> knownPayload(const Foundation::KeyedDecodingContainer& container) {
+    auto target = container.decodeIfPresent<KnownPayload>("target");
+    if (!target) return std::nullopt;
+    return std::move(target->payload);
+}
+
 } // namespace
+
+InboxItemDTO InboxItemDTO::decode(Foundation::Decoder& decoder) {
+    auto container = decoder.container();
+    return InboxItemDTO{
+        .id = container.decode<std::int64_t>("id"),
+        .title = container.decodeIfPresent<std::string>("title"),
+        .action = container.decode<Action>("action"),
+        .targetType = container.decode<TargetType>("target_type"),
+        .createdAt = container.decode<Foundation::Date>("created_at"),
+        .readAt = container.decodeIfPresent<Foundation::Date>("read_at"),
+        .senderRemainderCount = container.decode<std::int64_t>("sender_remainder_count"),
+        .checkedAt = container.decodeIfPresent<Foundation::Date>("checked_at"),
+        .target = knownPayload(container),
+        .senders = container.decode<std::vector<UserThumbnailDTO>>("senders"),
+        .recipe = container.decodeIfPresent<RecipeDTO>("recipe"),
+        .icons = container.decode<std::vector<EmojiIconDTO>>("icons"),
+        .sender = container.decodeIfPresent<UserDTO>("sender"),
+        .message = container.decodeIfPresent<std::string>("message"),
+    };
+}
 
 InboxItemDTO::Action::Action(Case value) : rawValue_(actionRawValues.rawValue(value)) {}
 

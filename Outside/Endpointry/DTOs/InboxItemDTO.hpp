@@ -7,6 +7,7 @@
 #include "Outside/Endpointry/DTOs/UserThumbnailDTO.hpp"
 #include "Platform/Foundation/CodingKeys.hpp"
 #include "Platform/Foundation/Date.hpp"
+#include "Platform/Foundation/Decoder.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -113,6 +114,10 @@ struct InboxItemDTO {
     std::optional<std::string> message{};
 
     friend bool operator==(const InboxItemDTO&, const InboxItemDTO&) = default;
+
+    // Read by hand so that a payload of a kind the app does not know yet leaves the item without
+    // payload instead of failing the whole page; written by the coding keys below.
+    static InboxItemDTO decode(Foundation::Decoder& decoder);
 
     static constexpr auto codingKeys = Foundation::codingKeys(
         Foundation::key("id", &InboxItemDTO::id), Foundation::key("title", &InboxItemDTO::title),

@@ -2,7 +2,9 @@
 
 #include "Platform/Foundation/DecodingError.hpp"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace Endpointry {
 
@@ -15,7 +17,7 @@ InboxItemPolymorphicDTO payload(Foundation::Decoder& decoder) {
 
 } // namespace
 
-InboxItemPolymorphicDTO InboxItemPolymorphicDTO::decode(Foundation::Decoder& decoder) {
+std::optional<InboxItemPolymorphicDTO> InboxItemPolymorphicDTO::decodeIfKnown(Foundation::Decoder& decoder) {
     const auto type = decoder.container().decode<std::string>("type");
     if (type == "recipe") return payload<InboxItemRecipeDTO>(decoder);
     if (type == "user") return payload<InboxItemUserDTO>(decoder);
@@ -30,6 +32,12 @@ InboxItemPolymorphicDTO InboxItemPolymorphicDTO::decode(Foundation::Decoder& dec
     if (type == "cooksnap") return payload<InboxItemCooksnapDTO>(decoder);
     if (type == "recipe_with_cooksnaps") return payload<InboxItemRecipeWithCooksnapsDTO>(decoder);
     if (type == "premium_referral") return payload<InboxItemPremiumReferralDTO>(decoder);
+    return std::nullopt;
+}
+
+InboxItemPolymorphicDTO InboxItemPolymorphicDTO::decode(Foundation::Decoder& decoder) {
+    if (auto known = decodeIfKnown(decoder)) return std::move(*known);
+    const auto type = decoder.container().decode<std::string>("type");
     throw Foundation::DecodingError::dataCorrupted(decoder.codingPath(), "unknown inbox payload type \"" + type + "\"");
 }
 

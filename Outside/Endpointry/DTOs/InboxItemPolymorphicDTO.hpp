@@ -15,6 +15,7 @@
 #include "Outside/Endpointry/DTOs/InboxItemUserDTO.hpp"
 #include "Platform/Foundation/Decoder.hpp"
 
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -52,6 +53,9 @@ public:
 
     // Throws DecodingError.dataCorrupted for a type text of no kind.
     static InboxItemPolymorphicDTO decode(Foundation::Decoder& decoder);
+    // The same, but absent for a type text of no kind: the server adds kinds before the app knows
+    // them. A known kind with a malformed body still throws.
+    static std::optional<InboxItemPolymorphicDTO> decodeIfKnown(Foundation::Decoder& decoder);
 
     friend bool operator==(const InboxItemPolymorphicDTO&, const InboxItemPolymorphicDTO&) = default;
 

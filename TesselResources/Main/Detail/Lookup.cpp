@@ -4,12 +4,46 @@
 #include "TesselResources/Main/Detail/ResourceNamespace.hpp"
 
 #include <atomic>
+#include <optional>
 
 namespace TesselResources::detail {
 
 namespace {
 
 constinit std::atomic<const std::shared_ptr<Foundation::Bundle>*> resourcesOverride{nullptr};
+
+// The last localization folder this thread resolved, for the localization and resources bundle
+// it was resolved in. Every text of a screen asks for the same one, so it is kept until either
+// changes (the session's region, a test's resources); kept per thread, it needs no lock. The
+// default localization's folder, which release builds fall back to, has a slot of its own.
+struct ResolvedFolder {
+    // Held so that its address cannot come back as another bundle's.
+    std::shared_ptr<Foundation::Bundle> resources;
+    std::optional<Core::Localization> localization;
+    std::shared_ptr<Foundation::Bundle> folder;
+};
+
+struct ResolvedFolders {
+    ResolvedFolder requested;
+    ResolvedFolder fallback;
+};
+
+// One thread-local object, so that a lookup pays for one thread-local access.
+ResolvedFolders& resolvedFolders() {
+    thread_local ResolvedFolders folders;
+    return folders;
+}
+
+const std::shared_ptr<Foundation::Bundle>& keptLocalizationBundle(ResolvedFolder& last,
+                                                                  const std::shared_ptr<Foundation::Bundle>& resources,
+                                                                  const Core::Localization& localization) {
+    if (!last.localization || last.resources != resources || !(*last.localization == localization)) {
+        last.folder = localizationBundle(resources, localization);
+        last.resources = resources;
+        last.localization = localization;
+    }
+    return last.folder;
+}
 
 } // namespace
 
@@ -47,7 +81,8 @@ std::string LocalizedString(std::string_view key, std::optional<std::string_view
                             const std::shared_ptr<Foundation::Bundle>& /*bundle*/, const Core::Localization& localization,
                             Core::BuildType buildType) {
     const auto& resources = resourcesBundle();
-    if (const auto folder = localizationBundle(resources, localization)) {
+    ResolvedFolders& kept = resolvedFolders();
+    if (const auto& folder = keptLocalizationBundle(kept.requested, resources, localization)) {
         std::string text = folder->localizedString(key, fallbackProbe, tableName);
         if (text != fallbackProbe) return text;
     }
@@ -60,7 +95,7 @@ std::string LocalizedString(std::string_view key, std::optional<std::string_view
     case Core::BuildType::deploygateRC:
         break;
     }
-    if (const auto fallback = localizationBundle(resources, Core::Localization::default_()))
+    if (const auto& fallback = keptLocalizationBundle(kept.fallback, resources, Core::Localization::default_()))
         return fallback->localizedString(key, key, tableName);
     return std::string(key);
 }

@@ -17,6 +17,7 @@
 #include "TesselAppBase/Main/Entities/Mappers/FeedTopCooksnappedRecipesCollectionMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/FeedUserMapper.hpp"
 
+#include <cstdint>
 #include <string_view>
 
 namespace TesselAppBase {
@@ -56,6 +57,22 @@ bool isMatched(Type type, const FeedItemPolymorphicDTO& object) {
     }
     auto designated = dataType(object);
     return designated && *designated == type;
+}
+
+// The position of the first object the reference designates, when it may be resolved now: not
+// when it is already on the chain, nor when the chain is as deep as the bound allows.
+std::optional<std::uint32_t> designated(const std::optional<Endpointry::FeedItemExtraDTO>& reference,
+                                        const FeedSideLoadedData& data) {
+    if (!reference) return std::nullopt;
+    auto type = Type::fromRawValue(reference->type);
+    if (!type) return std::nullopt;
+    for (auto position : data.positions(reference->id)) {
+        if (!isMatched(*type, data.objects()[position])) continue;
+        // The first designated object decides.
+        if (data.isResolving(position) || !data.mayResolveDeeper()) return std::nullopt;
+        return position;
+    }
+    return std::nullopt;
 }
 
 std::optional<Entityset::FeedItemData> map(const FeedItemPolymorphicDTO& object,
@@ -113,17 +130,26 @@ std::optional<Entityset::FeedItemData> FeedItemDataMapper::toEntity(
 std::optional<Entityset::FeedItemData> FeedItemDataMapper::toEntity(
     const std::optional<Endpointry::FeedItemExtraDTO>& dataReference,
     const std::optional<Endpointry::FeedItemExtraDTO>& actorReference, FeedSideLoadedData& data) {
-    if (!dataReference) return std::nullopt;
-    auto type = Type::fromRawValue(dataReference->type);
-    if (!type) return std::nullopt;
-    for (auto position : data.positions(dataReference->id)) {
-        const auto& object = data.objects()[position];
-        if (!isMatched(*type, object)) continue;
-        // The first designated object decides; one already on the chain ends the chain here.
-        if (data.isResolving(position)) return std::nullopt;
-        FeedSideLoadedData::Resolving resolving(data, position);
-        return map(object, actorReference, data);
+    const auto position = designated(dataReference, data);
+    if (!position) return std::nullopt;
+    FeedSideLoadedData::Resolving resolving(data, *position);
+    return map(data.objects()[*position], actorReference, data);
+}
+
+std::optional<Entityset::FeedUser> FeedItemDataMapper::designatedUser(
+    const std::optional<Endpointry::FeedItemExtraDTO>& reference, FeedSideLoadedData& data) {
+    const auto position = designated(reference, data);
+    if (!position) return std::nullopt;
+    const auto& object = data.objects()[*position];
+    if (const auto* user = object.as<Endpointry::FeedUserDTO>()) return FeedUserMapper::toEntity(*user);
+    // Its model would be dropped; only a throw of its mapping matters, and that one does not
+    // change from one author reference to the next.
+    if (data.wasFollowedForAuthor(*position)) return std::nullopt;
+    {
+        FeedSideLoadedData::Resolving resolving(data, *position);
+        (void)map(object, std::nullopt, data);
     }
+    data.markFollowedForAuthor(*position);
     return std::nullopt;
 }
 

@@ -15,10 +15,7 @@ Entityset::FeedRecipePreview FeedRecipePreviewMapper::toEntity(const Endpointry:
 
 Entityset::FeedRecipePreview FeedRecipePreviewMapper::toEntity(const Endpointry::FeedRecipeDTO& dto, FeedSideLoadedData& data) {
     // The author first: its throw leaves before anything else is mapped.
-    std::optional<Entityset::FeedUser> user;
-    if (auto resolved = FeedItemDataMapper::toEntity(dto.user, std::nullopt, data)) {
-        if (const auto* found = resolved->as<Entityset::FeedUser>()) user = *found;
-    }
+    std::optional<Entityset::FeedUser> user = FeedItemDataMapper::designatedUser(dto.user, data);
     std::vector<Entityset::Ingredient> ingredients;
     ingredients.reserve(dto.ingredients.size());
     for (const auto& ingredient : dto.ingredients) ingredients.push_back(IngredientMapper::toEntity(ingredient));

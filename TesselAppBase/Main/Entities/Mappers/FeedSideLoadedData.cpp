@@ -31,7 +31,7 @@ std::optional<std::int64_t> identifier(const Endpointry::FeedItemPolymorphicDTO&
 } // namespace
 
 FeedSideLoadedData::FeedSideLoadedData(const std::vector<Endpointry::FeedItemPolymorphicDTO>& objects)
-    : objects_(objects) {
+    : objects_(objects), resolving_(objects.size(), 0), followed_(objects.size(), 0) {
     std::vector<std::pair<std::int64_t, std::uint32_t>> index;
     index.reserve(objects.size());
     for (std::uint32_t position = 0; position < objects.size(); ++position) {
@@ -53,10 +53,6 @@ std::span<const std::uint32_t> FeedSideLoadedData::positions(std::int64_t id) co
     auto [first, last] = std::equal_range(ids_.begin(), ids_.end(), id);
     auto offset = static_cast<std::size_t>(first - ids_.begin());
     return std::span<const std::uint32_t>(sortedPositions_).subspan(offset, static_cast<std::size_t>(last - first));
-}
-
-bool FeedSideLoadedData::isResolving(std::uint32_t position) const {
-    return std::find(chain_.begin(), chain_.end(), position) != chain_.end();
 }
 
 } // namespace TesselAppBase

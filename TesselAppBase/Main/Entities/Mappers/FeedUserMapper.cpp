@@ -58,10 +58,7 @@ std::optional<Entityset::FeedUser> FeedUserMapper::toEntity(const Endpointry::Fe
 
 std::optional<Entityset::FeedUser> FeedUserMapper::toEntity(const Endpointry::FeedItemExtraDTO& reference,
                                                             FeedSideLoadedData& data) {
-    auto resolved = FeedItemDataMapper::toEntity(reference, std::nullopt, data);
-    if (resolved) {
-        if (const auto* user = resolved->as<Entityset::FeedUser>()) return *user;
-    }
+    if (auto user = FeedItemDataMapper::designatedUser(reference, data)) return user;
     return Entityset::FeedUser::unresolvedUser(reference.id);
 }
 

@@ -5,7 +5,9 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -21,28 +23,39 @@ MediaCloud::Configuration clientConfiguration(const CloudinaryService::Configura
                                      .uploadPrefix = std::move(uploadPrefix)};
 }
 
-// The whole file in one buffer; absent when it is not a readable regular local file.
+// The whole file in one buffer; absent when it is not a readable regular local file, when it is
+// larger than the service takes, or when there is not memory enough to hold it.
 std::optional<Foundation::Data> readFile(const Foundation::URL& url) {
     if (!url.isFileURL()) return std::nullopt;
     std::FILE* file = std::fopen(url.path().c_str(), "rb");
     if (!file) return std::nullopt;
     struct stat status {};
     // A folder opens too; its size says nothing, and reading it fails.
-    if (::fstat(::fileno(file), &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (::fstat(::fileno(file), &status) != 0 || !S_ISREG(status.st_mode) ||
+        static_cast<std::uint64_t>(status.st_size) > CloudinaryService::maximumVideoSize) {
         std::fclose(file);
         return std::nullopt;
     }
     std::vector<std::uint8_t> bytes;
-    bytes.reserve(static_cast<std::size_t>(status.st_size));
-    std::uint8_t chunk[64 * 1024];
     bool failed = false;
-    while (true) {
-        const std::size_t count = std::fread(chunk, 1, sizeof chunk, file);
-        bytes.insert(bytes.end(), chunk, chunk + count);
-        if (count < sizeof chunk) {
-            failed = std::ferror(file) != 0;
-            break;
+    try {
+        bytes.reserve(static_cast<std::size_t>(status.st_size));
+        std::uint8_t chunk[64 * 1024];
+        while (true) {
+            const std::size_t count = std::fread(chunk, 1, sizeof chunk, file);
+            // A file that grows while it is read is held to the same limit.
+            if (bytes.size() + count > CloudinaryService::maximumVideoSize) {
+                failed = true;
+                break;
+            }
+            bytes.insert(bytes.end(), chunk, chunk + count);
+            if (count < sizeof chunk) {
+                failed = std::ferror(file) != 0;
+                break;
+            }
         }
+    } catch (const std::bad_alloc&) {
+        failed = true;
     }
     std::fclose(file);
     if (failed) return std::nullopt;

@@ -5,6 +5,7 @@
 #include "Outside/MediaCloud/UploadResult.hpp"
 #include "TesselAppBase/Main/Services/CloudinaryService/CloudinaryServiceProtocol.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,10 @@ public:
 
         friend bool operator==(const Configuration&, const Configuration&) = default;
     };
+
+    // The largest file an upload reads: it is held in memory whole until the upload ends. A
+    // larger file completes with no video, as an unreadable one does.
+    static constexpr std::uint64_t maximumVideoSize = std::uint64_t{2} << 30;
 
     CloudinaryService(std::shared_ptr<Endpointry::TesselAPIType> tesselAPI, const Configuration& configuration);
     // For tests against a local server: uploads go to this origin ("http://127.0.0.1:8080").

@@ -4,6 +4,7 @@
 #include "TesselAppBase/Main/Entities/Mappers/FeedCooksCarouselMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/FeedItemDataMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/FeedRecipePreviewMapper.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/FeedSideLoadedData.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/FeedUserMapper.hpp"
 
 #include <gtest/gtest.h>
@@ -156,6 +157,68 @@ TEST(FeedItemDataMapper, ACycleOfAuthorReferencesEnds) {
     EXPECT_EQ(first->as<Entityset::FeedRecipe>()->user, FeedUser::unresolvedUser(2));
     auto self = FeedItemDataMapper::toEntity(ref(3, Type::recipes), std::nullopt, objects);
     EXPECT_EQ(self->as<Entityset::FeedRecipe>()->user, FeedUser::unresolvedUser(3));
+}
+
+// Recipes 1 to count, each authored by the next; the last, authored by a user, has an unusable
+// reaction count.
+Page authorChain(int count) {
+    auto last = page(R"({"type": "recipe", "id": )" + std::to_string(count) + R"(, "url": "https://c.example/r",
+        "user": {"id": 1, "type": "user"},
+        "reaction_counts": [{"count": 1, "reactable_id": 9, "reactable_type": "recipe"}]})");
+    auto link = page(recipe(0))[0];
+    Page objects;
+    objects.reserve(static_cast<std::size_t>(count));
+    for (int id = 1; id < count; ++id) {
+        auto dto = *link.as<Endpointry::FeedRecipeDTO>();
+        dto.id = id;
+        dto.user = ref(id + 1, Type::recipes);
+        objects.push_back(Endpointry::FeedItemPolymorphicDTO::recipe(std::move(dto)));
+    }
+    objects.push_back(last[0]);
+    return objects;
+}
+
+TEST(FeedItemDataMapper, AChainOfAuthorsEndsAtTheDepthBound) {
+    // Within the bound the chain is followed to its end, whose throw passes up; one step beyond
+    // it, the last recipe is never reached.
+    constexpr int bound = static_cast<int>(FeedSideLoadedData::maximumDepth);
+    EXPECT_EQ(errorOf([&] { FeedItemDataMapper::toEntity(ref(1, Type::recipes), std::nullopt, authorChain(bound)); }),
+              DTOMapperError::invalidReactionCountMessage);
+    auto resolved = FeedItemDataMapper::toEntity(ref(1, Type::recipes), std::nullopt, authorChain(bound + 1));
+    EXPECT_EQ(resolved->as<Entityset::FeedRecipe>()->user, FeedUser::unresolvedUser(2));
+
+    // A page of twenty thousand: every recipe resolves, as the page mapper does it, without
+    // running out of stack.
+    constexpr int count = 20'000;
+    const auto objects = authorChain(count);
+    FeedSideLoadedData index(objects);
+    for (int id = 1; id < count - bound; ++id) {
+        auto recipe = FeedItemDataMapper::toEntity(ref(id, Type::recipes), std::nullopt, index);
+        ASSERT_TRUE(recipe) << id;
+        ASSERT_EQ(recipe->as<Entityset::FeedRecipe>()->user, FeedUser::unresolvedUser(id + 1)) << id;
+    }
+}
+
+TEST(FeedItemDataMapper, AuthorsNamingOtherCarouselsAreFollowedOncePerPage) {
+    // Twelve carousels whose cook's six recipes are each authored by the next carousel: followed
+    // anew for every reference, that is six to the twelfth carousels.
+    std::string objects;
+    for (int id = 1; id <= 12; ++id) {
+        std::string recipes;
+        for (int r = 0; r < 6; ++r)
+            recipes += std::string(r ? "," : "") + R"({"id": )" + std::to_string(100 * id + r) +
+                       R"(, "url": "https://c.example/r", "user": {"id": )" + std::to_string(id + 1) + R"(, "type": ")" +
+                       std::string(Type(Type::cooksCarousels).rawValue()) + R"("}})";
+        objects += std::string(id > 1 ? "," : "") + R"({"type": "feeds/cooks_carousel", "id": )" + std::to_string(id) +
+                   R"(, "title": "Cooks", "cooks": [{"id": 1, "kitova_id": "a", "published_cooksnaps_count": 0,
+                   "published_recipes_count": 6, "latest_cooksnaps": [], "latest_recipes": [)" + recipes + "]}]}";
+    }
+    const auto data = page(objects);
+    auto resolved = FeedItemDataMapper::toEntity(ref(1, Type::cooksCarousels), std::nullopt, data);
+    const auto* carousel = resolved->as<Entityset::FeedCooksCarousel>();
+    ASSERT_NE(carousel, nullptr);
+    ASSERT_EQ(carousel->cooks.at(0).latestRecipes.size(), 6u);
+    for (const auto& preview : carousel->cooks[0].latestRecipes) EXPECT_EQ(preview.user, std::nullopt);
 }
 
 TEST(FeedItemDataMapper, AThrowDeepInsideFailsTheResolution) {

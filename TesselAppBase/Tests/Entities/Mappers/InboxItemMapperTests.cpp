@@ -1,3 +1,4 @@
+#include "Outside/Endpointry/DTOs/InboxItemsResultDTO.hpp"
 #include "Platform/Foundation/DecodingError.hpp"
 #include "Platform/Foundation/JSONDecoder.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/CommentMapper.hpp"
@@ -324,12 +325,41 @@ TEST(InboxItemMapper, DecodesAnItemFromJSONAndMapsIt) {
     ASSERT_EQ(mapped.icons.size(), 1u);
     EXPECT_EQ(mapped.icons[0].value, "x");
 
-    // A target type the app does not know is kept and gives no row; a payload type it does not
-    // know fails the item.
+    // A target type the app does not know is kept and gives no row.
     const auto unknownType = decode<InboxItemDTO>(json("quest", "tip"));
     EXPECT_EQ(unknownType.targetType.rawValue(), "quest");
     EXPECT_EQ(InboxItemMapper::toEntity(unknownType).target.kind(), Target::unsupported);
-    EXPECT_THROW(decode<InboxItemDTO>(json("tip", "quest")), Foundation::DecodingError);
+}
+
+TEST(InboxItemMapper, APayloadOfAnUnknownKindLeavesTheItemWithoutPayloadAndThePageIntact) {
+    const auto item = [](int id, std::string_view targetType, std::string_view payload) {
+        return R"({"id": )" + std::to_string(id) + R"(, "action": "follow", "target_type": ")" +
+               std::string(targetType) + R"(", "created_at": 100, "sender_remainder_count": 0, "senders": [],
+                   "icons": [], "target": )" + std::string(payload) + "}";
+    };
+    const std::string tip = R"({"type": "tip", "id": 61, "sections": [], "user": )" + std::string(userJSON) + "}";
+    const std::string page = R"({"result": [)" + item(1, "tip", R"({"type": "quest", "id": 9, "stars": [1, 2]})") +
+                             ", " + item(2, "without_payload_1", R"({"type": "quest"})") + ", " + item(3, "tip", tip) +
+                             R"(], "extra": {"total_count": 3, "links": {}}})";
+    const auto decoded = decode<Endpointry::InboxItemsResultDTO>(page);
+    ASSERT_EQ(decoded.result.size(), 3u);
+    EXPECT_FALSE(decoded.result[0].target);
+    EXPECT_FALSE(decoded.result[1].target);
+    ASSERT_TRUE(decoded.result[2].target);
+    EXPECT_TRUE(decoded.result[2].target->is<Endpointry::InboxItemTipDTO>());
+    // Without payload the item is not looked up in the table: unsupported, even for a type whose
+    // row needs none.
+    EXPECT_EQ(InboxItemMapper::toEntity(decoded.result[0]).target.kind(), Target::unsupported);
+    EXPECT_EQ(InboxItemMapper::toEntity(decoded.result[1]).target.kind(), Target::unsupported);
+    EXPECT_EQ(InboxItemMapper::toEntity(decoded.result[2]).target.kind(), Target::tip);
+
+    // A known kind with a broken body, or a payload without a type, still fails.
+    for (const char* broken : {R"({"type": "tip", "id": "sixty-one"})", R"({"id": 61})", R"("tip")"}) {
+        SCOPED_TRACE(broken);
+        EXPECT_THROW(decode<InboxItemDTO>(item(4, "tip", broken)), Foundation::DecodingError);
+    }
+    // Taken alone, a payload of an unknown kind is still refused.
+    EXPECT_THROW(decode<InboxItemPolymorphicDTO>(R"({"type": "quest"})"), Foundation::DecodingError);
 }
 
 TEST(RecipeWithCooksnapsMapper, MapsTheRecipeItsCooksnapsInOrderAndItsAuthor) {

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -109,6 +112,19 @@ TEST_F(CloudinaryServiceTest, AFileThatCannotBeReadCompletesAtOnceAndSendsNothin
         SCOPED_TRACE(url.absoluteString());
         Completion completion;
         service->upload(CloudinaryServiceVideoPreset::stepVideos, url, completion.callback());
+        EXPECT_EQ(completion.received, std::vector<std::optional<Video>>{std::nullopt});
+    }
+    EXPECT_EQ(api->sentCount(), 0u);
+}
+
+TEST_F(CloudinaryServiceTest, AFileTooLargeToHoldCompletesAtOnceAndSendsNothing) {
+    auto service = makeService();
+    // Sparse: the sizes cost no disk.
+    for (const std::uint64_t size : {CloudinaryService::maximumVideoSize + 1, std::uint64_t{1} << 40}) {
+        SCOPED_TRACE(size);
+        ASSERT_EQ(::truncate(videoFile.path().c_str(), static_cast<off_t>(size)), 0);
+        Completion completion;
+        EXPECT_NO_THROW(service->upload(CloudinaryServiceVideoPreset::stepVideos, videoFile, completion.callback()));
         EXPECT_EQ(completion.received, std::vector<std::optional<Video>>{std::nullopt});
     }
     EXPECT_EQ(api->sentCount(), 0u);
