@@ -53,7 +53,7 @@ public:
     bool isSelectable() const { return selectable_; }
     void setSelectable(bool selectable) { selectable_ = selectable; }
     // The scroll view's flag; a text view that does not scroll sizes itself by its text.
-    void setScrollEnabled(bool enabled);
+    void setScrollEnabled(bool enabled) override;
 
     // For a finite, positive proposed width: that width, and the height of the text wrapped
     // inside it less the insets and padding. Otherwise the unwrapped text's width plus insets

@@ -87,7 +87,7 @@ public:
     void setShowsVerticalScrollIndicator(bool shows) { showsVerticalScrollIndicator_ = shows; }
     // Off turns the pan recognizer off (a drag under way is cancelled).
     bool isScrollEnabled() const;
-    void setScrollEnabled(bool enabled);
+    virtual void setScrollEnabled(bool enabled);
     DecelerationRate decelerationRate() const { return decelerationRate_; }
     void setDecelerationRate(DecelerationRate rate) { decelerationRate_ = rate; }
 

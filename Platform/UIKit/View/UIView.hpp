@@ -82,10 +82,11 @@ public:
 
     // MARK: Geometry
 
+    // Virtual so that a window's size change is a rotation however it is reached.
     CoreGraphics::CGRect frame() const;
-    void setFrame(const CoreGraphics::CGRect& frame);
+    virtual void setFrame(const CoreGraphics::CGRect& frame);
     CoreGraphics::CGRect bounds() const;
-    void setBounds(const CoreGraphics::CGRect& bounds);
+    virtual void setBounds(const CoreGraphics::CGRect& bounds);
     CoreGraphics::CGPoint center() const;
     void setCenter(CoreGraphics::CGPoint center);
     CoreGraphics::CGAffineTransform transform() const;
@@ -122,7 +123,7 @@ public:
     CoreGraphics::CGFloat alpha() const;
     void setAlpha(CoreGraphics::CGFloat alpha);
     bool isHidden() const;
-    void setHidden(bool hidden);
+    virtual void setHidden(bool hidden);
     // The colour as set (a dynamic colour stays dynamic); the layer gets it resolved for the
     // view's traits, again on every appearance change.
     const UIColorRef& backgroundColor() const { return backgroundColor_; }

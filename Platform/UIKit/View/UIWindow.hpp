@@ -40,7 +40,7 @@ public:
     void makeKeyAndVisible();
     void makeKey();
     // Showing the window puts the root controller's view in (with its appearance callbacks).
-    void setHidden(bool hidden);
+    void setHidden(bool hidden) override;
 
     Level windowLevel() const { return windowLevel_; }
     void setWindowLevel(Level level) { windowLevel_ = level; }
@@ -57,8 +57,8 @@ public:
     // implementation), then the frame changes and the window lays out inside the coordinator's
     // animation of sizeTransitionDuration seconds; the coordinator's completions run when it
     // has passed. A window without a visible root just takes the frame.
-    void setFrame(const CoreGraphics::CGRect& frame);
-    void setBounds(const CoreGraphics::CGRect& bounds);
+    void setFrame(const CoreGraphics::CGRect& frame) override;
+    void setBounds(const CoreGraphics::CGRect& bounds) override;
 
     // The responder that is first in this window; none when it is none or has left the window.
     std::shared_ptr<UIResponder> firstResponder() const;
@@ -67,7 +67,8 @@ public:
     std::shared_ptr<UIResponder> next() const override;
 
     // Delivers the event's touches: a touch that begins is hit-tested in this window; each touch
-    // goes to its hit view's touches handlers (which forward up the responder chain).
+    // goes to the gesture recognizers of its hit view and its ancestors, then to the hit view's
+    // touches handlers (which forward up the responder chain).
     virtual void sendEvent(UIEvent& event);
 
     // The traits the window's views inherit. The environment (the application, tests) sets them;

@@ -179,6 +179,15 @@ TEST_F(TransitionCoordinatorTests, AWindowSizeChangeGoesDownTheVisibleHierarchyW
     log->clear();
     UIKit::Testing::setSize(*window, {667, 375});
     EXPECT_TRUE(log->empty());
+
+    // Reached as a plain view, a window's size change is still a rotation.
+    root->onWillTransition = nullptr;
+    log->clear();
+    UIKit::UIView& asView = *window;
+    asView.setFrame(CGRect{0, 0, 375, 667});
+    ASSERT_FALSE(log->empty());
+    EXPECT_EQ(log->front(), "root.willTransition 375x667");
+    pass(UIKit::UIWindow::sizeTransitionDuration);
 }
 
 } // namespace
