@@ -1,6 +1,6 @@
 #include "Platform/UIKit/UITraitCollection.hpp"
 
-#include "Platform/UIKit/UIScreen.hpp"
+#include "Platform/UIKit/View/ViewTree.hpp"
 
 namespace UIKit {
 
@@ -38,15 +38,9 @@ bool UITraitCollection::hasDifferentColorAppearance(const std::optional<UITraitC
 
 UITraitCollection UITraitCollection::current() {
     if (const auto& set = threadCurrent()) return *set;
-    return {
-        .userInterfaceStyle = UIUserInterfaceStyle::light,
-        .accessibilityContrast = UIAccessibilityContrast::normal,
-        .preferredContentSizeCategory = UIContentSizeCategory::large,
-        .displayScale = UIScreen::main().scale(),
-        .layoutDirection = UITraitEnvironmentLayoutDirection::leftToRight,
-        .horizontalSizeClass = UIUserInterfaceSizeClass::compact,
-        .verticalSizeClass = UIUserInterfaceSizeClass::regular,
-    };
+    // The same traits a window starts with, so code outside a view follows the application's
+    // text size and direction too.
+    return detail::ViewTree::deviceTraits();
 }
 
 void UITraitCollection::setCurrent(const UITraitCollection& collection) { threadCurrent() = collection; }

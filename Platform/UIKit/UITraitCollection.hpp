@@ -41,8 +41,9 @@ struct UITraitCollection {
 
     // The traits that code without an environment of its own reads (a dynamic colour asked for its
     // components, a font scaled without a collection). Kept per thread, as the platform does. Until
-    // a thread sets one it reads the device's traits: light, normal contrast, the large category,
-    // the main screen's scale, left to right, compact width and regular height.
+    // a thread sets one it reads the device's traits: light, normal contrast, the application's
+    // content size category (large until changed), the main screen's scale, the application's
+    // layout direction (left to right until changed), compact width and regular height.
     static UITraitCollection current();
     static void setCurrent(const UITraitCollection& collection);
     // Back to the device's traits on this thread.

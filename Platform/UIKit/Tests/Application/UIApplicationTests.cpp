@@ -158,6 +158,8 @@ TEST_F(UIApplicationTests, ContentSizeCategoryChangeReachesWindowsThenPostsOnce)
     EXPECT_EQ(window->traitCollection().userInterfaceStyle, UIKit::UIUserInterfaceStyle::dark);
     // A window made afterwards starts with the user's size.
     EXPECT_EQ(UIKit::make<UIKit::UIWindow>()->traitCollection().preferredContentSizeCategory, category);
+    // So does code outside any view (a font scaled without traits).
+    EXPECT_EQ(UIKit::UITraitCollection::current().preferredContentSizeCategory, category);
 }
 
 TEST_F(UIApplicationTests, OpeningGoesThroughTheOpenerAndCompletesLaterOnTheMainQueue) {
