@@ -72,6 +72,26 @@ bool isControlOrFormat(UChar32 c) {
     return type == U_CONTROL_CHAR || type == U_FORMAT_CHAR;
 }
 
+// Making a break iterator loads rules; each thread keeps one. None when ICU cannot make it.
+icu::BreakIterator* characterBreakIterator() {
+    thread_local std::unique_ptr<icu::BreakIterator> iterator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+        if (U_FAILURE(status)) made.reset();
+        return made;
+    }();
+    return iterator.get();
+}
+
+// Leaves no pointer to the text behind in the thread's iterator, and closes the text.
+void detachText(icu::BreakIterator& iterator, UText* utext) {
+    UErrorCode resetStatus = U_ZERO_ERROR;
+    UText* empty = utext_openUTF8(nullptr, "", 0, &resetStatus);
+    if (U_SUCCESS(resetStatus)) iterator.setText(empty, resetStatus);
+    utext_close(empty);
+    utext_close(utext);
+}
+
 } // namespace
 
 bool isValidUTF8(std::string_view text) {
@@ -136,13 +156,7 @@ std::size_t graphemeCount(std::string_view text) {
     std::string storage;
     const std::string_view input = wellFormed(text, storage);
 
-    // Making a break iterator loads rules; each thread keeps one.
-    thread_local std::unique_ptr<icu::BreakIterator> iterator = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-        if (U_FAILURE(status)) made.reset();
-        return made;
-    }();
+    icu::BreakIterator* iterator = characterBreakIterator();
     if (!iterator) return utf16Count(input);
 
     UErrorCode status = U_ZERO_ERROR;
@@ -154,13 +168,33 @@ std::size_t graphemeCount(std::string_view text) {
         iterator->first();
         while (iterator->next() != icu::BreakIterator::DONE) ++count;
     }
-    // Leave no pointer to this text behind in the thread's iterator.
-    UErrorCode resetStatus = U_ZERO_ERROR;
-    UText* empty = utext_openUTF8(nullptr, "", 0, &resetStatus);
-    if (U_SUCCESS(resetStatus)) iterator->setText(empty, resetStatus);
-    utext_close(empty);
-    utext_close(utext);
+    detachText(*iterator, utext);
     return count;
+}
+
+std::size_t lastGraphemeStart(std::string_view text) {
+    if (text.empty()) return 0;
+    if (isASCII(text)) return text.size() >= 2 && text.ends_with("\r\n") ? text.size() - 2 : text.size() - 1;
+    const std::int32_t length = icuLength(text);
+    // The last code point (or ill-formed sequence), where no cluster rules can be applied.
+    std::int32_t lastCodePoint = length;
+    U8_BACK_1(bytes(text), 0, lastCodePoint);
+    if (!isValidUTF8(text)) return std::size_t(lastCodePoint);
+
+    icu::BreakIterator* iterator = characterBreakIterator();
+    if (!iterator) return std::size_t(lastCodePoint);
+    UErrorCode status = U_ZERO_ERROR;
+    UText* utext = utext_openUTF8(nullptr, text.data(), length, &status);
+    if (U_FAILURE(status)) return std::size_t(lastCodePoint);
+    iterator->setText(utext, status);
+    std::int32_t start = lastCodePoint;
+    if (U_SUCCESS(status)) {
+        iterator->last();
+        // UTF-8 text: the iterator's indexes are byte offsets.
+        if (const std::int32_t boundary = iterator->previous(); boundary != icu::BreakIterator::DONE) start = boundary;
+    }
+    detachText(*iterator, utext);
+    return std::size_t(start);
 }
 
 std::string trimmingControlCharacters(std::string_view text) {

@@ -1,6 +1,9 @@
 #include "Platform/UIKit/Alerts/UIAlertController.hpp"
 
 #include "Platform/Foundation/OSLog.hpp"
+#include "Platform/UIKit/Controls/UITextField.hpp"
+#include "Platform/UIKit/View/Make.hpp"
+#include "Platform/UIKit/View/UIView.hpp"
 
 #include <algorithm>
 
@@ -51,6 +54,56 @@ void UIAlertController::addAction(const std::shared_ptr<UIAlertAction>& action) 
         return refuseAlert("UIAlertController: an alert has at most one cancel action");
     }
     actions_.push_back(action);
+}
+
+void UIAlertController::addTextField(const TextFieldConfiguration& configurationHandler) {
+    if (preferredStyle_ != Style::alert) {
+        return refuseAlert("UIAlertController: text fields can only be added to an alert");
+    }
+    auto field = make<UITextField>();
+    textFields_.push_back(field);
+    if (configurationHandler) configurationHandler(*field);
+    if (const auto& view = viewIfLoaded()) {
+        view->addSubview(field);
+        layoutTextFields();
+    }
+}
+
+void UIAlertController::viewDidLoad() {
+    UIViewController::viewDidLoad();
+    for (const auto& field : textFields_) viewIfLoaded()->addSubview(field);
+    layoutTextFields();
+}
+
+void UIAlertController::viewDidLayoutSubviews() {
+    UIViewController::viewDidLayoutSubviews();
+    layoutTextFields();
+}
+
+void UIAlertController::layoutTextFields() {
+    const auto& view = viewIfLoaded();
+    if (!view || textFields_.empty()) return;
+    const CoreGraphics::CGRect area = view->bounds();
+    const auto count = static_cast<CoreGraphics::CGFloat>(textFields_.size());
+    const CoreGraphics::CGFloat height = count * textFieldHeight + (count - 1) * textFieldSpacing;
+    const CoreGraphics::CGFloat x = area.origin.x + (area.size.width - textFieldWidth) / 2;
+    CoreGraphics::CGFloat y = area.origin.y + (area.size.height - height) / 2;
+    for (const auto& field : textFields_) {
+        field->setFrame({{x, y}, {textFieldWidth, textFieldHeight}});
+        y += textFieldHeight + textFieldSpacing;
+    }
+}
+
+void UIAlertController::viewDidAppear(bool animated) {
+    UIViewController::viewDidAppear(animated);
+    if (!textFields_.empty()) textFields_.front()->becomeFirstResponder();
+}
+
+void UIAlertController::viewWillDisappear(bool animated) {
+    UIViewController::viewWillDisappear(animated);
+    for (const auto& field : textFields_) {
+        if (field->isFirstResponder()) field->resignFirstResponder();
+    }
 }
 
 void UIAlertController::setPreferredAction(std::shared_ptr<UIAlertAction> action) {

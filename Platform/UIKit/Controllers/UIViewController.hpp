@@ -191,6 +191,9 @@ protected:
     // tabBarController() of the controllers below it.
     virtual std::shared_ptr<UINavigationController> asNavigationController() { return nullptr; }
     virtual std::shared_ptr<UITabBarController> asTabBarController() { return nullptr; }
+    // A refusal of bad input, logged (subsystem "UIKit", category "ViewControllers").
+    void refuse(const std::string& message) const;
+    std::string debugName() const;
 
 private:
     friend class detail::ControllerTransition;
@@ -210,8 +213,6 @@ private:
     // The children whose views are in this controller's view.
     std::vector<std::shared_ptr<UIViewController>> childrenInView() const;
     std::shared_ptr<UIViewController> outermostAncestor();
-    void refuse(const std::string& message) const;
-    std::string debugName() const;
 
     std::shared_ptr<UIView> view_;
     std::optional<std::string> title_;

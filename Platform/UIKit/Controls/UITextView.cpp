@@ -1,5 +1,6 @@
 #include "Platform/UIKit/Controls/UITextView.hpp"
 
+#include "Platform/UIKit/Controls/Detail/EditableTextFont.hpp"
 #include "Platform/UIKit/Controls/Detail/ScreenPixels.hpp"
 #include "Platform/UIKit/NSMutableAttributedString.hpp"
 
@@ -18,10 +19,7 @@ constexpr CGFloat unlimited = std::numeric_limits<CGFloat>::max();
 // A line narrower than anything still wraps: every character then takes a line of its own.
 constexpr CGFloat narrowestLine = 1e-6;
 
-const UIFontRef& defaultFont() {
-    static const UIFontRef font = UIFont::systemFont(12);
-    return font;
-}
+const UIFontRef& defaultFont() { return detail::defaultEditableTextFont(); }
 
 CGFloat finiteOrZero(CGFloat value) { return std::isfinite(value) ? value : 0; }
 

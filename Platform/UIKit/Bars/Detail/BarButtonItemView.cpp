@@ -20,6 +20,9 @@ BarButtonItemView::BarButtonItemView(std::shared_ptr<UIBarButtonItem> item, std:
                                      bool backButton)
     : item_(std::move(item)), bar_(std::move(bar)), backButton_(backButton) {}
 
+BarButtonItemView::BarButtonItemView(std::shared_ptr<UIBarButtonItem> item, std::function<void()> itemDidChange)
+    : item_(std::move(item)), itemDidChange_(std::move(itemDidChange)), backButton_(false) {}
+
 BarButtonItemView::~BarButtonItemView() = default;
 
 void BarButtonItemView::setUp() {
@@ -40,6 +43,7 @@ void BarButtonItemView::setUp() {
             if (auto self = weakSelf.lock()) {
                 self->refresh();
                 if (auto bar = self->bar_.lock()) bar->barButtonItemDidChange();
+                if (self->itemDidChange_) self->itemDidChange_();
             }
         });
     }

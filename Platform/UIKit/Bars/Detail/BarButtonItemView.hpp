@@ -3,6 +3,7 @@
 #include "Platform/UIKit/Bars/Detail/BarItemView.hpp"
 #include "Platform/UIKit/Controls/UIControl.hpp"
 
+#include <functional>
 #include <memory>
 
 namespace UIKit {
@@ -14,13 +15,17 @@ class UINavigationBar;
 
 namespace detail {
 
-// The button a navigation bar shows for a bar button item without a custom view, or for its back
-// button (then with the back indicator before the title). A release inside sends the item's tap.
+// The button a navigation bar or a toolbar shows for a bar button item without a custom view, or
+// a navigation bar for its back button (then with the back indicator before the title). A
+// release inside sends the item's tap.
 class BarButtonItemView : public UIControl, public BarItemView {
 public:
     static constexpr CoreGraphics::CGFloat imageTitleSpacing = 4;
 
     BarButtonItemView(std::shared_ptr<UIBarButtonItem> item, std::weak_ptr<UINavigationBar> bar, bool backButton);
+    // On a bar other than a navigation bar (a toolbar), which hears of the item's changes through
+    // `itemDidChange`.
+    BarButtonItemView(std::shared_ptr<UIBarButtonItem> item, std::function<void()> itemDidChange);
     ~BarButtonItemView() override;
 
     UIBarItem* shownBarItem() const override;
@@ -50,6 +55,7 @@ private:
     // The item is held: the view exists only while its bar shows the item.
     std::shared_ptr<UIBarButtonItem> item_;
     std::weak_ptr<UINavigationBar> bar_;
+    std::function<void()> itemDidChange_;
     std::shared_ptr<UILabel> label_;
     std::shared_ptr<UIImageView> imageView_;
     std::shared_ptr<UIImageView> indicatorView_;

@@ -9,8 +9,8 @@
 
 namespace UIKit::detail {
 
-BlockTransitionAnimator::BlockTransitionAnimator(double duration, Animations animations)
-    : duration_(duration), animations_(std::move(animations)) {}
+BlockTransitionAnimator::BlockTransitionAnimator(double duration, Animations animations, Animations prepare)
+    : duration_(duration), animations_(std::move(animations)), prepare_(std::move(prepare)) {}
 
 double BlockTransitionAnimator::transitionDuration(const std::shared_ptr<UIViewControllerContextTransitioning>&) {
     return duration_;
@@ -18,6 +18,7 @@ double BlockTransitionAnimator::transitionDuration(const std::shared_ptr<UIViewC
 
 void BlockTransitionAnimator::animateTransition(const std::shared_ptr<UIViewControllerContextTransitioning>& context) {
     if (!context) return;
+    if (prepare_) UIView::performWithoutAnimation([&] { prepare_(*context); });
     const auto run = [&] {
         if (animations_) animations_(*context);
     };

@@ -34,6 +34,8 @@ std::shared_ptr<ControllerTransition> ChildTransition::run(Setup setup) {
                                          : std::make_shared<BlockTransitionAnimator>(setup.duration, nullptr);
     transition.interactionController = setup.interactionController;
     transition.fromInitialFrame = fromView ? fromView->frame() : CoreGraphics::CGRect::zero();
+    transition.fromFinalFrame = transition.fromInitialFrame;
+    transition.toInitialFrame = toFrame;
     transition.toFinalFrame = toFrame;
     transition.participants = {container, from, to};
     transition.didEnd = [shown, from, to, fromView, toView, containerView,
@@ -57,11 +59,16 @@ std::shared_ptr<ControllerTransition> ChildTransition::run(Setup setup) {
     };
     // Made first, so that the appearance callbacks already see the coordinator.
     auto running = ControllerTransition::make(std::move(transition));
+    if (setup.willBegin) setup.willBegin();
     if (shown && from) from->beginAppearanceTransition(false, animated);
     if (shown && to) to->beginAppearanceTransition(true, animated);
     if (toView && containerView) {
         UIView::performWithoutAnimation([&] { toView->setFrame(toFrame); });
-        containerView->addSubview(toView);
+        if (setup.toViewBehind && fromView && fromView->superview() == containerView && fromView != toView) {
+            containerView->insertSubviewBelow(toView, fromView);
+        } else {
+            containerView->addSubview(toView);
+        }
     }
     running->start();
     return running;

@@ -39,6 +39,10 @@ public:
         std::shared_ptr<UIViewControllerInteractiveTransitioning> interactionController;
         // The to-view's frame; the container view's bounds when none.
         std::optional<CoreGraphics::CGRect> toFinalFrame;
+        // The to-view goes behind the from-view (a pop uncovers the screen below).
+        bool toViewBehind = false;
+        // Runs once the coordinator exists, before the appearance callbacks.
+        std::function<void()> willBegin;
         std::function<void(bool completed)> didEnd;
     };
 

@@ -1,5 +1,6 @@
 #include "Platform/Dispatch/MainQueue.hpp"
 #include "Platform/UIKit/Application/UIApplication.hpp"
+#include "Platform/UIKit/Controllers/UINavigationController.hpp"
 #include "Platform/UIKit/Controllers/UIViewController.hpp"
 #include "Platform/UIKit/Controls/UIActionResponder.hpp"
 #include "Platform/UIKit/Controls/UIControl.hpp"
@@ -103,6 +104,38 @@ TEST(ResponderChainTests, RunsFromTheViewTreeThroughTheControllersAndTheWindowTo
     offscreen->loadViewIfNeeded();
     EXPECT_EQ(offscreen->next(), nullptr);
     EXPECT_EQ(offscreen->view()->next(), offscreen);
+}
+
+class ActingNavigation : public UIKit::UINavigationController, public Answering {
+public:
+    ActingNavigation(std::shared_ptr<UIViewController> root, std::shared_ptr<Log> log)
+        : UINavigationController(std::move(root)), Answering("navigation", {"save:"}, std::move(log)) {}
+    using Answering::canPerformAction;
+};
+
+TEST(ResponderChainTests, ANavigationStackPassesActionsFromItsTopScreenUpToTheApplication) {
+    auto log = std::make_shared<Log>();
+    auto screen = make<ActingController>("screen", std::set<std::string>{"share:"}, log);
+    auto field = make<FieldView>("field", std::set<std::string>{"copy:"}, log);
+    auto navigation = make<ActingNavigation>(screen, log);
+    auto window = UIKit::Testing::showInWindow(navigation);
+    screen->view()->addSubview(field);
+
+    const auto found = chain(*field);
+    ASSERT_GE(found.size(), 5u);
+    EXPECT_EQ(found[1], screen->view().get());
+    EXPECT_EQ(found[2], screen.get()) << "a root view's next responder is its controller";
+    EXPECT_EQ(found[found.size() - 3], navigation.get());
+    EXPECT_EQ(found[found.size() - 2], window.get());
+    EXPECT_EQ(found.back(), UIApplication::shared().get());
+
+    ASSERT_TRUE(field->becomeFirstResponder());
+    auto& application = *UIApplication::shared();
+    EXPECT_TRUE(application.sendAction(Selector("save:"), nullptr, nullptr, nullptr));
+    EXPECT_TRUE(application.sendAction(Selector("share:"), nullptr, nullptr, nullptr));
+    EXPECT_TRUE(application.sendAction(Selector("copy:"), nullptr, nullptr, nullptr));
+    EXPECT_FALSE(application.sendAction(Selector("nobody:"), nullptr, nullptr, nullptr));
+    EXPECT_EQ(*log, (Log{"navigation save:", "screen share:", "field copy:"}));
 }
 
 TEST(ResponderChainTests, AnActionToNoTargetReachesTheFirstResponderThatAnswersItAndStopsAtTheApplication) {

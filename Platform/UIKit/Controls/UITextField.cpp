@@ -1,0 +1,98 @@
+#include "Platform/UIKit/Controls/UITextField.hpp"
+
+#include "Platform/Foundation/TextUtilities.hpp"
+#include "Platform/UIKit/Controls/Detail/EditableTextFont.hpp"
+#include "Platform/UIKit/Controls/Detail/ScreenPixels.hpp"
+#include "Platform/UIKit/NSAttributedString.hpp"
+#include "Platform/UIKit/NSAttributedStringKey.hpp"
+
+namespace UIKit {
+
+using CoreGraphics::CGSize;
+
+UITextField::UITextField() : UITextField(CoreGraphics::CGRect::zero()) {}
+UITextField::UITextField(const CoreGraphics::CGRect& frame) : UIControl(frame) {}
+UITextField::~UITextField() = default;
+
+void UITextField::setText(std::string text) {
+    text_ = std::move(text);
+    textDidChange();
+}
+
+void UITextField::setPlaceholder(std::optional<std::string> placeholder) {
+    placeholder_ = std::move(placeholder);
+    textDidChange();
+}
+
+void UITextField::setSecureTextEntry(bool secure) {
+    secureTextEntry_ = secure;
+    textDidChange();
+}
+
+void UITextField::setFont(UIFontRef font) {
+    noteExplicitValue("font");
+    font_ = std::move(font);
+    textDidChange();
+}
+
+void UITextField::setTextColor(UIColorRef color) {
+    noteExplicitValue("textColor");
+    textColor_ = std::move(color);
+}
+
+void UITextField::insertText(std::string_view text) {
+    if (text.empty()) return;
+    text_.append(text);
+    textDidChange();
+    sendActions(UIControlEvent::editingChanged());
+}
+
+void UITextField::deleteBackward() {
+    if (text_.empty()) return;
+    text_.resize(Foundation::lastGraphemeStart(text_));
+    textDidChange();
+    sendActions(UIControlEvent::editingChanged());
+}
+
+bool UITextField::becomeFirstResponder() {
+    if (!UIControl::becomeFirstResponder()) return false;
+    if (!editing_ && isFirstResponder()) {
+        editing_ = true;
+        sendActions(UIControlEvent::editingDidBegin());
+    }
+    return true;
+}
+
+bool UITextField::resignFirstResponder() {
+    if (!UIControl::resignFirstResponder()) return false;
+    if (editing_) {
+        editing_ = false;
+        sendActions(UIControlEvent::editingDidEnd());
+    }
+    return true;
+}
+
+void UITextField::textDidChange() {
+    invalidateIntrinsicContentSize();
+    setNeedsLayout();
+}
+
+CGSize UITextField::sizeThatFits(CGSize) const {
+    const UIFontRef& font = font_ ? font_ : detail::defaultEditableTextFont();
+    std::string shown;
+    if (text_.empty()) {
+        shown = placeholder_.value_or("");
+    } else if (secureTextEntry_) {
+        for (std::size_t i = Foundation::graphemeCount(text_); i > 0; --i) shown += "\u2022";
+    } else {
+        shown = text_;
+    }
+    NSAttributedStringAttributes attributes;
+    attributes.set(NSAttributedStringKey::font(), font);
+    const CoreGraphics::CGFloat width = shown.empty() ? 0 : NSAttributedString(shown, attributes).size().width;
+    return {detail::ceilToScreenPixels(width), detail::ceilToScreenPixels(font->lineHeight())};
+}
+
+CGSize UITextField::intrinsicContentSize() const { return sizeThatFits({noIntrinsicMetric, noIntrinsicMetric}); }
+
+} // namespace UIKit
