@@ -1,6 +1,7 @@
 // Localized-string lookups in a bundle whose table has the size of the app's catalogue.
 
 #include "Platform/Foundation/Bundle.hpp"
+#include "Platform/Foundation/Testing/TemporaryDirectory.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -22,9 +23,6 @@ constexpr int keyCount = 2000;
 class SampleBundle {
 public:
     SampleBundle() {
-        std::string pattern = (fs::temp_directory_path() / "BundleBenchmark-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        root_ = pattern;
         fs::create_directories(root_ / "en.lproj");
         std::ofstream(root_ / "Info.plist")
             << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
@@ -37,14 +35,11 @@ public:
         }
         table << "\"common.retry\" = \"Retry\";\n";
     }
-    ~SampleBundle() {
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
-    }
-    const fs::path& root() const { return root_; }
+    const fs::path& root() const { return folder_.path(); }
 
 private:
-    fs::path root_;
+    const Foundation::Testing::TemporaryDirectory folder_{"BundleBenchmark"};
+    const fs::path& root_ = folder_.path();
 };
 
 const SampleBundle& sampleBundle() {

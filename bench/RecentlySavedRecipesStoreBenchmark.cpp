@@ -5,6 +5,7 @@
 #include "Outside/Storehold/Database.hpp"
 #include "Outside/Storehold/RecentlySavedRecipesDataStore.hpp"
 #include "Platform/Dispatch/MainQueue.hpp"
+#include "Platform/Foundation/Testing/TemporaryDirectory.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -28,17 +29,12 @@ using Storehold::RecentlySavedRecipesDataStore;
 class ScratchStore {
 public:
     ScratchStore() {
-        std::string pattern = (fs::temp_directory_path() / "RecentlySavedBenchmark-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        folder_ = pattern;
         store_ = std::make_shared<RecentlySavedRecipesDataStore>(
-            Storehold::Database::make(Foundation::URL::fileURLWithPath((folder_ / "default.realm").string())));
+            Storehold::Database::make(folder_.url("default.realm")));
     }
     ~ScratchStore() {
         store_.reset();
         Dispatch::MainQueue::drain();
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
     }
     ScratchStore(const ScratchStore&) = delete;
     ScratchStore& operator=(const ScratchStore&) = delete;
@@ -47,7 +43,7 @@ public:
     RecentlySavedRecipesDataStore* operator->() const { return store_.get(); }
 
 private:
-    fs::path folder_;
+    const Foundation::Testing::TemporaryDirectory folder_{"RecentlySavedBenchmark"};
     std::shared_ptr<RecentlySavedRecipesDataStore> store_;
 };
 

@@ -1,5 +1,6 @@
 # Fails when a built library carries a dynamic initializer of ours: loading a library must run
-# no code of the project. The compilers name such initializers _GLOBAL__sub_I_<file>.
+# no code of the project. The compilers name such initializers _GLOBAL__sub_I_<file>. ALLOWED
+# (a list) names the initializers a testing library (lib*Testing.so) may carry.
 if(NOT NM OR NOT LIBRARIES)
   message(FATAL_ERROR "usage: cmake -DNM=nm -DLIBRARIES=a.so,b.so -P CheckNoDynamicInitializers.cmake")
 endif()
@@ -11,6 +12,9 @@ foreach(lib IN LISTS libraries)
     message(FATAL_ERROR "nm failed on ${lib}")
   endif()
   string(REGEX MATCHALL "_GLOBAL__(sub_)?I_[A-Za-z0-9_.$]*" found "${symbols}")
+  if(found AND ALLOWED AND lib MATCHES "Testing\\.so")
+    list(REMOVE_ITEM found ${ALLOWED})
+  endif()
   if(found)
     list(REMOVE_DUPLICATES found)
     list(APPEND offenders "${lib}: ${found}")

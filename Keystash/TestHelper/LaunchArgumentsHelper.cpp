@@ -5,11 +5,11 @@
 #include "Keystash/Sources/Keystash/Detail/FragmentWriting.hpp"
 #include "Keystash/Sources/Keystash/UserDefaults/X.hpp"
 #include "Keystash/TestHelper/LaunchPresets.hpp"
+#include "Platform/Foundation/Testing/TemporaryDirectory.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,9 +60,8 @@ void checkCoded(const X& x, const UserDefaultOverride<T>& preset, CodingStrategy
 
 int main(int argc, char** argv) {
     // Suites of a throwaway folder, so that no file of the user's is read.
-    std::string folder = (std::filesystem::temp_directory_path() / "keystash-launch-XXXXXX").string();
-    if (::mkdtemp(folder.data()) == nullptr) return 2;
-    Foundation::UserDefaults::setPersistenceRoot(folder);
+    const Foundation::Testing::TemporaryDirectory folder("keystash-launch");
+    Foundation::UserDefaults::setPersistenceRoot(folder.path().string());
 
     const KeystashLaunchPresets::Presets presets;
     const X x = Keystash::x(Foundation::UserDefaults::standard());
@@ -92,7 +91,5 @@ int main(int argc, char** argv) {
     std::printf("%s UI-Testing\n", uiTesting ? "ok" : "MISMATCH");
     if (!uiTesting) ++failures;
 
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
     return failures == 0 ? 0 : 1;
 }

@@ -30,6 +30,31 @@ constexpr std::string_view typeName() {
     return pretty.substr(start, (end == std::string_view::npos ? pretty.size() - 1 : end) - start);
 }
 
+// The name without the namespaces, classes and functions around it, as a runtime describes a type:
+// "Cell" for "App::(anonymous namespace)::Cell" or "Suite::run()::Cell", "Box<Ns::Item>" for
+// "Ns::Box<Ns::Item>" (scopes inside brackets are kept).
+constexpr std::string_view unqualifiedName(std::string_view name) {
+    int depth = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (c == '<' || c == '(' || c == '[' || c == '{') {
+            ++depth;
+        } else if (c == '>' || c == ')' || c == ']' || c == '}') {
+            if (depth > 0) --depth;
+        } else if (c == ':' && depth == 0 && i + 1 < name.size() && name[i + 1] == ':') {
+            start = i + 2;
+            ++i;
+        }
+    }
+    return name.substr(start);
+}
+
+template <class T>
+constexpr std::string_view unqualifiedTypeName() {
+    return unqualifiedName(typeName<T>());
+}
+
 // The readable name of a dynamic type ("Foundation::URL", never a mangled name).
 std::string demangledName(const std::type_info& type);
 

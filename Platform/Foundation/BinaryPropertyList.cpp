@@ -2,6 +2,7 @@
 
 #include "Platform/Base/Overloaded.hpp"
 #include "Platform/Foundation/PropertyListError.hpp"
+#include "Platform/Foundation/TextUtilities.hpp"
 
 #include <simdjson.h>
 
@@ -345,21 +346,8 @@ private:
             } else if (scalar >= 0xDC00 && scalar <= 0xDFFF) {
                 fail("unpaired surrogate in text");
             }
-            if (scalar < 0x80) {
-                out += static_cast<char>(scalar);
-            } else if (scalar < 0x800) {
-                out += static_cast<char>(0xC0 | (scalar >> 6));
-                out += static_cast<char>(0x80 | (scalar & 0x3F));
-            } else if (scalar < 0x10000) {
-                out += static_cast<char>(0xE0 | (scalar >> 12));
-                out += static_cast<char>(0x80 | ((scalar >> 6) & 0x3F));
-                out += static_cast<char>(0x80 | (scalar & 0x3F));
-            } else {
-                out += static_cast<char>(0xF0 | (scalar >> 18));
-                out += static_cast<char>(0x80 | ((scalar >> 12) & 0x3F));
-                out += static_cast<char>(0x80 | ((scalar >> 6) & 0x3F));
-                out += static_cast<char>(0x80 | (scalar & 0x3F));
-            }
+            // Lone surrogates failed above, so every scalar here is one.
+            appendUTF8(out, scalar);
         }
         return out;
     }

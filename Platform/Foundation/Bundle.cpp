@@ -1,5 +1,6 @@
 #include "Platform/Foundation/Bundle.hpp"
 
+#include "Platform/Foundation/FileContents.hpp"
 #include "Platform/Foundation/Locale.hpp"
 #include "Platform/Foundation/OSLog.hpp"
 #include "Platform/Foundation/PropertyListSerialization.hpp"
@@ -10,8 +11,6 @@
 #include <algorithm>
 #include <dlfcn.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -97,14 +96,6 @@ std::string likelyScript(const Locale& locale) {
     uloc_getScript(maximal, script, sizeof script, &status);
     if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING) return {};
     return script;
-}
-
-std::optional<std::vector<std::uint8_t>> readBytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) return std::nullopt;
-    return bytes;
 }
 
 std::string executableFolder() {
@@ -490,13 +481,13 @@ const Bundle::Info& Bundle::info() const {
         info_ = std::make_unique<Info>();
         const std::string file = path_ + "/Info.plist";
         if (!isRegularFile(file)) return;
-        const auto bytes = readBytes(file);
-        if (!bytes) {
+        const auto contents = contentsOfFile(file);
+        if (contents.isFailure()) {
             log().log(OSLogType::error, "Cannot read %{public}@", file);
             return;
         }
         try {
-            PropertyListValue value = PropertyListSerialization::propertyListFromData(Data(*bytes));
+            PropertyListValue value = PropertyListSerialization::propertyListFromData(contents.successValue());
             if (auto* dictionary = value.as<PropertyListValue::Dictionary>()) {
                 info_->dictionary = std::move(*dictionary);
             } else {

@@ -1,7 +1,6 @@
 #include "Platform/Foundation/ProcessInfo.hpp"
 
-#include <cerrno>
-#include <cstdio>
+#include "Platform/Foundation/FileContents.hpp"
 
 extern char** environ;
 
@@ -10,19 +9,15 @@ namespace {
 
 // The command line as the kernel keeps it: NUL-separated, the program first.
 std::optional<std::vector<std::string>> readCommandLine() {
-    std::FILE* file = std::fopen("/proc/self/cmdline", "rb");
-    if (!file) return std::nullopt;
-    std::string bytes;
-    char buffer[4096];
-    std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, count);
-    std::fclose(file);
+    const auto contents = contentsOfFile(std::string("/proc/self/cmdline"));
+    if (contents.isFailure()) return std::nullopt;
+    const std::string_view bytes = contents.successValue().stringView();
     std::vector<std::string> arguments;
     std::size_t start = 0;
     while (start < bytes.size()) {
         std::size_t end = bytes.find('\0', start);
-        if (end == std::string::npos) end = bytes.size();
-        arguments.emplace_back(bytes, start, end - start);
+        if (end == std::string_view::npos) end = bytes.size();
+        arguments.emplace_back(bytes.substr(start, end - start));
         start = end + 1;
     }
     return arguments;

@@ -1,16 +1,15 @@
 #include "Platform/Foundation/StringsFile.hpp"
 
+#include "Platform/Foundation/FileContents.hpp"
 #include "Platform/Foundation/OSLog.hpp"
 #include "Platform/Foundation/StringsFileError.hpp"
+#include "Platform/Foundation/TextUtilities.hpp"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <unordered_map>
 #include <vector>
 
@@ -20,24 +19,6 @@ namespace {
 const OSLog& log() {
     static const OSLog handle("tessel.foundation", "Bundle");
     return handle;
-}
-
-void appendUTF8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
 }
 
 bool isHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
@@ -292,42 +273,16 @@ FileCache& fileCache() {
     return *cache;
 }
 
-std::optional<std::vector<std::uint8_t>> readFile(const std::string& path, int& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = errno;
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> bytes;
-    struct stat status {};
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0)
-        bytes.reserve(static_cast<std::size_t>(status.st_size));
-    std::uint8_t buffer[16384];
-    while (true) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            error = errno;
-            ::close(fd);
-            return std::nullopt;
-        }
-        bytes.insert(bytes.end(), buffer, buffer + got);
-    }
-    ::close(fd);
-    return bytes;
-}
-
 StringsTable loadTable(const std::string& path) {
-    int error = 0;
-    const auto bytes = readFile(path, error);
-    if (!bytes) {
+    const auto contents = contentsOfFile(path);
+    if (contents.isFailure()) {
+        const FileReadError& failure = contents.failureValue();
         log().log(OSLogType::error, "Cannot read the strings file %{public}@: %{public}@", path,
-                  std::string_view(std::strerror(error)));
+                  failure.posixError() != 0 ? std::string(std::strerror(failure.posixError())) : failure.debugDescription());
         return {};
     }
     try {
-        return StringsFile::parse(*bytes);
+        return StringsFile::parse(contents.successValue().bytes());
     } catch (const StringsFileError& failure) {
         log().log(OSLogType::error, "Ignoring the malformed strings file %{public}@: %{public}@", path,
                   failure.debugDescription());

@@ -1,5 +1,6 @@
 #include "Platform/Foundation/UserDefaultsFile.hpp"
 
+#include "Platform/Foundation/FileContents.hpp"
 #include "Platform/Foundation/PropertyListSerialization.hpp"
 
 #include <cerrno>
@@ -158,23 +159,15 @@ UserDefaultsFile::Contents UserDefaultsFile::read() const {
         contents.reason = "not a regular file";
     } else {
         contents.identity = identityOf(status);
-        std::vector<std::uint8_t>& buffer = bytes.mutableBytes();
-        buffer.resize(static_cast<std::size_t>(status.st_size));
-        std::size_t filled = 0;
-        for (;;) {
-            if (filled == buffer.size()) buffer.resize(buffer.size() + 4096);
-            const ssize_t count = ::read(fd, buffer.data() + filled, buffer.size() - filled);
-            if (count < 0) {
-                if (errno == EINTR) continue;
-                contents.status = Contents::Status::unreadable;
-                contents.identity = unknownIdentity();
-                contents.reason = errorText(errno);
-                break;
-            }
-            if (count == 0) break;
-            filled += static_cast<std::size_t>(count);
+        auto read = contentsOfDescriptor(fd, path_);
+        if (read.isSuccess()) {
+            bytes = std::move(read).successValue();
+        } else {
+            contents.status = Contents::Status::unreadable;
+            contents.identity = unknownIdentity();
+            const FileReadError& failure = read.failureValue();
+            contents.reason = failure.posixError() != 0 ? errorText(failure.posixError()) : failure.debugDescription();
         }
-        buffer.resize(filled);
     }
     ::close(fd);
     if (!contents.reason.empty()) return contents;

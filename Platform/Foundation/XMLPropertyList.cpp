@@ -2,6 +2,7 @@
 
 #include "Platform/Base/Overloaded.hpp"
 #include "Platform/Foundation/PropertyListError.hpp"
+#include "Platform/Foundation/TextUtilities.hpp"
 
 #include <simdjson.h>
 
@@ -29,24 +30,6 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
         if (x != b[i]) return false;
     }
     return true;
-}
-
-void appendUTF8(std::string& out, std::uint32_t scalar) {
-    if (scalar < 0x80) {
-        out += static_cast<char>(scalar);
-    } else if (scalar < 0x800) {
-        out += static_cast<char>(0xC0 | (scalar >> 6));
-        out += static_cast<char>(0x80 | (scalar & 0x3F));
-    } else if (scalar < 0x10000) {
-        out += static_cast<char>(0xE0 | (scalar >> 12));
-        out += static_cast<char>(0x80 | ((scalar >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (scalar & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (scalar >> 18));
-        out += static_cast<char>(0x80 | ((scalar >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((scalar >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (scalar & 0x3F));
-    }
 }
 
 class Reader {
@@ -253,11 +236,11 @@ private:
             const std::string_view digits = name.substr(hex ? 2 : 1);
             std::uint32_t scalar = 0;
             auto [ptr, error] = std::from_chars(digits.data(), digits.data() + digits.size(), scalar, hex ? 16 : 10);
+            // A surrogate or a value above U+10FFFF is no character: appendUTF8 refuses it.
             if (digits.empty() || error != std::errc() || ptr != digits.data() + digits.size() || scalar == 0 ||
-                scalar > 0x10FFFF || (scalar >= 0xD800 && scalar <= 0xDFFF)) {
+                !appendUTF8(out, scalar)) {
                 fail("invalid character reference &" + std::string(name) + ";");
             }
-            appendUTF8(out, scalar);
         } else {
             fail("unknown entity &" + std::string(name) + ";");
         }

@@ -7,10 +7,15 @@
 // standard error. Exits 0 with content, 1 when the request cannot be read or is larger than 1 MiB,
 // 2 for a usage error.
 
+#include "Platform/Foundation/FileContents.hpp"
 #include "Platform/Foundation/URLSession.hpp"
 #include "TesselNotificationServiceExtension/Main/NotificationService.hpp"
 #include "TesselNotificationServiceExtension/Runner/NotificationRequestJSON.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -22,8 +27,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <sys/stat.h>
-#include <variant>
 
 namespace {
 
@@ -63,32 +66,17 @@ std::optional<Options> parse(int argc, char** argv) {
 // Push payloads are at most a few kilobytes; anything near this is not a notification request.
 constexpr std::size_t maximumRequestSize = 1 << 20;
 
-enum class ReadFailure { unreadable, tooLarge };
-
 // A regular file is measured before anything is read; other inputs (pipes, terminals) are read up
 // to the limit and no further.
-std::variant<std::string, ReadFailure> readAll(std::FILE* file) {
-    struct stat status {};
-    if (::fstat(::fileno(file), &status) == 0 && S_ISREG(status.st_mode) &&
-        static_cast<std::uintmax_t>(status.st_size) > maximumRequestSize)
-        return ReadFailure::tooLarge;
-    std::string text;
-    char buffer[4096];
-    std::size_t read = 0;
-    while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        if (read > maximumRequestSize - text.size()) return ReadFailure::tooLarge;
-        text.append(buffer, read);
-    }
-    if (std::ferror(file)) return ReadFailure::unreadable;
-    return text;
-}
-
-std::variant<std::string, ReadFailure> readRequest(const Options& options) {
-    if (!options.requestPath) return readAll(stdin);
-    std::FILE* file = std::fopen(options.requestPath->c_str(), "rb");
-    if (!file) return ReadFailure::unreadable;
-    std::variant<std::string, ReadFailure> text = readAll(file);
-    std::fclose(file);
+Base::Result<Foundation::Data, Foundation::FileReadError> readRequest(const Options& options) {
+    if (!options.requestPath) return Foundation::contentsOfDescriptor(STDIN_FILENO, "standard input", maximumRequestSize);
+    // Opened as given, so that a named pipe is read like standard input.
+    const int descriptor = ::open(options.requestPath->c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return Base::Result<Foundation::Data, Foundation::FileReadError>::failure(Foundation::FileReadError(
+            Foundation::FileReadError::Reason::unreadable, *options.requestPath, errno));
+    auto text = Foundation::contentsOfDescriptor(descriptor, *options.requestPath, maximumRequestSize);
+    ::close(descriptor);
     return text;
 }
 
@@ -129,10 +117,10 @@ int main(int argc, char** argv) {
     const std::optional<Options> options = parse(argc, argv);
     if (!options) return usage();
 
-    const std::variant<std::string, ReadFailure> text = readRequest(*options);
-    if (const auto* failure = std::get_if<ReadFailure>(&text)) {
+    const auto text = readRequest(*options);
+    if (text.isFailure()) {
         const char* source = options->requestPath ? options->requestPath->c_str() : "standard input";
-        if (*failure == ReadFailure::tooLarge) {
+        if (text.failureValue().reason() == Foundation::FileReadError::Reason::tooLarge) {
             std::fprintf(stderr, "tessel-notification-service: the request in %s is larger than %zu bytes\n", source,
                          maximumRequestSize);
         } else {
@@ -142,7 +130,7 @@ int main(int argc, char** argv) {
     }
     std::shared_ptr<const UserNotifications::UNNotificationRequest> request;
     try {
-        request = NotificationServiceRunner::NotificationRequestJSON::decode(std::get<std::string>(text));
+        request = NotificationServiceRunner::NotificationRequestJSON::decode(text.successValue().stringView());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tessel-notification-service: not a notification request: %s\n", error.what());
         return 1;

@@ -1,5 +1,6 @@
 #include "Platform/Foundation/JSONSerialization.hpp"
-#include "TesselNotificationServiceExtension/Tests/LoopbackImageServer.hpp"
+#include "Platform/Foundation/Testing/LoopbackServer.hpp"
+#include "Platform/Foundation/Testing/TemporaryDirectory.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using Foundation::Testing::LoopbackServer;
 
 const fs::path samples = TESSEL_SOURCE_DIR "/TesselNotificationServiceExtension/Runner/Samples";
 
@@ -51,12 +53,7 @@ RunnerRun runRunner(const std::string& arguments, const fs::path& scratch, const
 
 class NotificationServiceRunnerTest : public ::testing::Test {
 protected:
-    NotificationServiceRunnerTest() { fs::create_directories(scratch); }
-    ~NotificationServiceRunnerTest() override {
-        server.release();
-        std::error_code ignored;
-        fs::remove_all(scratch, ignored);
-    }
+    ~NotificationServiceRunnerTest() override { server.release(); }
 
     // The sample request, its image URL moved from the README's port to this test's server.
     fs::path sampleRequest(std::string_view imagePath = "/images/sample") {
@@ -70,8 +67,8 @@ protected:
         return path;
     }
 
-    const fs::path scratch = fs::temp_directory_path() / ("notification-runner-test-" + std::to_string(::getpid()));
-    LoopbackImageServer server{[this](httplib::Server& routes) {
+    const Foundation::Testing::TemporaryDirectory scratch{"notification-runner-test"};
+    LoopbackServer server{[this](httplib::Server& routes) {
         routes.set_mount_point("/", samples.string());
         routes.Get("/held/m/photo.jpg", [this](const httplib::Request&, httplib::Response& response) {
             server.gate();
@@ -91,7 +88,7 @@ std::string text(const Foundation::AnyDictionary& dictionary, std::string_view k
 }
 
 TEST_F(NotificationServiceRunnerTest, SampleRequestComesBackWithThreadAndImage) {
-    const RunnerRun run = runRunner("'" + sampleRequest().string() + "'", scratch);
+    const RunnerRun run = runRunner("'" + sampleRequest().string() + "'", scratch.path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.errors, "");
 
@@ -115,7 +112,7 @@ TEST_F(NotificationServiceRunnerTest, SampleRequestComesBackWithThreadAndImage) 
 // From standard input, with a time limit shorter than the download: the expiry hands back the
 // content without the image, and the cancelled download writes its one line.
 TEST_F(NotificationServiceRunnerTest, TimeLimitEndsTheDownload) {
-    const RunnerRun run = runRunner("--timeout 0.2 - < '" + sampleRequest("/held").string() + "'", scratch);
+    const RunnerRun run = runRunner("--timeout 0.2 - < '" + sampleRequest("/held").string() + "'", scratch.path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const Foundation::AnyDictionary content = parseContent(run.output);
     EXPECT_EQ(text(content, "threadIdentifier"), "cooksnap-comments-4711");
@@ -162,7 +159,7 @@ TEST_F(NotificationServiceRunnerTest, ARequestOverOneMebibyteIsRefused) {
     };
     for (const Case& item : cases) {
         SCOPED_TRACE(item.feed + " | " + item.arguments);
-        const RunnerRun run = runRunner(item.arguments, scratch, item.feed);
+        const RunnerRun run = runRunner(item.arguments, scratch.path(), item.feed);
         EXPECT_EQ(run.exitCode, item.exitCode) << run.errors;
         if (item.exitCode == 0) {
             const Foundation::AnyDictionary content = parseContent(run.output);
@@ -199,7 +196,7 @@ TEST_F(NotificationServiceRunnerTest, BadInvocationsAndRequestsAreRefused) {
     };
     for (const Case& item : cases) {
         SCOPED_TRACE(item.arguments);
-        const RunnerRun run = runRunner(item.arguments, scratch);
+        const RunnerRun run = runRunner(item.arguments, scratch.path());
         EXPECT_EQ(run.exitCode, item.exitCode);
         EXPECT_EQ(run.output, "");
         EXPECT_THAT(run.errors, ::testing::StartsWith(item.exitCode == 2 ? "usage: tessel-notification-service"

@@ -1,12 +1,12 @@
 #include "TesselNotificationServiceExtension/Main/NotificationService.hpp"
 
 #include "Platform/Foundation/FileManager.hpp"
+#include "Platform/Foundation/Testing/LoopbackServer.hpp"
 #include "Platform/Foundation/Testing/RecordingLogSink.hpp"
 #include "Platform/Foundation/URLError.hpp"
 #include "Platform/Foundation/URLSession.hpp"
 #include "Platform/Foundation/UUID.hpp"
 #include "Platform/UserNotifications/UNMutableNotificationContent.hpp"
-#include "TesselNotificationServiceExtension/Tests/LoopbackImageServer.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -29,6 +29,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using Foundation::Testing::LoopbackServer;
 using TesselNotificationServiceExtension::NotificationService;
 using UserNotifications::UNMutableNotificationContent;
 using UserNotifications::UNNotificationContent;
@@ -134,7 +135,7 @@ protected:
 
     const std::string image = sampleImage();
     Foundation::Testing::RecordingLogSink logs;
-    LoopbackImageServer server;
+    LoopbackServer server;
     Deliveries deliveries;
     std::shared_ptr<NotificationService> service = std::make_shared<NotificationService>();
 };
@@ -234,7 +235,7 @@ TEST_F(NotificationServiceTest, EachFailureLogsOneLineAndDeliversOnce) {
     });
     std::string closedPort;
     {
-        LoopbackImageServer gone;
+        LoopbackServer gone;
         closedPort = gone.url("/images/abc");
     }
 
@@ -320,7 +321,7 @@ TEST_F(NotificationServiceTest, DownloadsThatAreNotAttachedAreRemoved) {
                 if (!before.contains(path)) found.insert(path);
             return found;
         };
-        LoopbackImageServer held;
+        LoopbackServer held;
         held.routes().Get("/slow/m/photo.jpg", [&](const httplib::Request&, httplib::Response& response) {
             held.gate();
             response.set_content(image, "image/jpeg");

@@ -1,10 +1,10 @@
+#include "Platform/Foundation/Testing/TemporaryDirectory.hpp"
+
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
 
-#include <filesystem>
-#include <string>
-#include <system_error>
+#include <memory>
 
 namespace {
 
@@ -15,18 +15,13 @@ namespace {
 class ScratchTemporaryDirectory final : public ::testing::Environment {
 public:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tessel-notification-tests.XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        path_ = pattern;
-        ASSERT_EQ(::setenv("TMPDIR", path_.c_str(), 1), 0);
+        directory_ = std::make_unique<Foundation::Testing::TemporaryDirectory>("tessel-notification-tests");
+        ASSERT_EQ(::setenv("TMPDIR", directory_->path().c_str(), 1), 0);
     }
-    void TearDown() override {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
+    void TearDown() override { directory_.reset(); }
 
 private:
-    std::string path_;
+    std::unique_ptr<Foundation::Testing::TemporaryDirectory> directory_;
 };
 
 [[maybe_unused]] ::testing::Environment* const scratchTemporaryDirectory =

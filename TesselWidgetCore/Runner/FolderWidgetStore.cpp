@@ -1,14 +1,10 @@
 #include "TesselWidgetCore/Runner/FolderWidgetStore.hpp"
 
-#include "Platform/Foundation/Data.hpp"
+#include "Platform/Foundation/FileContents.hpp"
 #include "Platform/Foundation/JSONDecoder.hpp"
 #include "Platform/Foundation/OSLog.hpp"
 #include "TesselWidgetCore/Runner/SavedRecipeRecord.hpp"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -56,17 +52,17 @@ std::shared_ptr<TesselWidgetCore::RecentlySavedRecipesDataStoreType> FolderWidge
 
 std::vector<Entityset::Bookmark> FolderWidgetStore::recentlySavedRecipes() const {
     const auto path = folder_ / savedRecipesFileName;
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (status.type() == std::filesystem::file_type::not_found) return {};
-    // Anything else that cannot be read fails the read, as a malformed file does.
-    if (error) throw std::runtime_error("cannot read " + path.string() + ": " + error.message());
-    if (!std::filesystem::is_regular_file(status))
-        throw std::runtime_error("cannot read " + path.string() + ": not a regular file");
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw std::runtime_error("cannot read " + path.string() + ": " + std::strerror(errno));
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    const auto records = Foundation::JSONDecoder().decode<std::vector<SavedRecipeRecord>>(Foundation::Data::fromString(text));
+    const auto contents = Foundation::contentsOfFile(path.string());
+    if (contents.isFailure()) {
+        const Foundation::FileReadError& failure = contents.failureValue();
+        using Reason = Foundation::FileReadError::Reason;
+        if (failure.reason() == Reason::missing) return {};
+        // Anything else that cannot be read fails the read, as a malformed file does.
+        if (failure.reason() == Reason::directory || failure.reason() == Reason::notRegularFile)
+            throw std::runtime_error("cannot read " + path.string() + ": not a regular file");
+        throw std::runtime_error(failure.debugDescription());
+    }
+    const auto records = Foundation::JSONDecoder().decode<std::vector<SavedRecipeRecord>>(contents.successValue());
     std::vector<Entityset::Bookmark> bookmarks;
     bookmarks.reserve(records.size());
     for (const auto& record : records) bookmarks.push_back(record.bookmark(apiBaseURL_));

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <httplib.h>
+#include "Platform/Foundation/Testing/LoopbackServer.hpp"
 
 #include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <map>
-#include <mutex>
 #include <string>
 #include <thread>
 
@@ -20,7 +19,8 @@ namespace WidgetRunner {
 // - GET /images/<name>/128x128/photo.jpg answers a small picture for any name, after the
 //   picture delay.
 // Listens on 127.0.0.1 only, on the given port (0: a free one), from construction until
-// destruction. Counts the requests per path.
+// destruction. Counts the requests per path. Built on the tests' loopback server, so it comes
+// with the tests and is no part of the widget's library.
 class SampleServer {
 public:
     struct Options {
@@ -28,67 +28,31 @@ public:
         std::chrono::milliseconds pictureDelay{0};
     };
 
-    explicit SampleServer(Options options) : options_(options) {
-        // One request per connection: a client's idle connection then never holds up stop().
-        server_.set_keep_alive_max_count(1);
-        server_.Get("/guest/feed_items", [this](const httplib::Request& request, httplib::Response& response) {
-            count(request.path);
-            {
-                std::lock_guard lock(mutex_);
-                lastFeedQuery_ = request.params;
-            }
-            response.set_content(feedPage(), "application/json");
-        });
-        server_.Get(R"(/images/[^/]+/128x128/photo\.jpg)", [this](const httplib::Request& request, httplib::Response& response) {
-            count(request.path);
-            std::this_thread::sleep_for(options_.pictureDelay);
-            response.set_content(reinterpret_cast<const char*>(picture.data()), picture.size(), "image/png");
-        });
-        server_.Get(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
-            count(request.path);
-            response.status = 404;
-        });
-        if (options_.port == 0) {
-            port_ = server_.bind_to_any_port("127.0.0.1");
-        } else {
-            port_ = server_.bind_to_port("127.0.0.1", options_.port) ? options_.port : -1;
-        }
-        if (port_ > 0) {
-            thread_ = std::thread([this] { server_.listen_after_bind(); });
-            while (!server_.is_running()) std::this_thread::yield();
-        }
-    }
-
-    ~SampleServer() {
-        server_.stop();
-        if (thread_.joinable()) thread_.join();
-    }
+    explicit SampleServer(Options options)
+        : options_(options),
+          server_([this](httplib::Server& routes) { addRoutes(routes); }, options.port) {}
 
     SampleServer(const SampleServer&) = delete;
     SampleServer& operator=(const SampleServer&) = delete;
 
     // False when the port could not be bound.
-    bool isListening() const { return port_ > 0; }
-    int port() const { return port_; }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    bool isListening() const { return server_.isListening(); }
+    int port() const { return server_.port(); }
+    std::string url() const { return server_.origin(); }
 
-    std::size_t requests(const std::string& path) const {
-        std::lock_guard lock(mutex_);
-        const auto found = requests_.find(path);
-        return found == requests_.end() ? 0 : found->second;
-    }
+    std::size_t requests(const std::string& path) const { return server_.requests(path); }
     std::size_t pictureRequests() const {
-        std::lock_guard lock(mutex_);
         std::size_t total = 0;
-        for (const auto& [path, requestCount] : requests_) {
-            if (path.starts_with("/images/")) total += requestCount;
-        }
+        for (const auto& request : server_.received()) total += request.path.starts_with("/images/") ? 1 : 0;
         return total;
     }
     // The query of the latest feed request.
     std::multimap<std::string, std::string> lastFeedQuery() const {
-        std::lock_guard lock(mutex_);
-        return lastFeedQuery_;
+        const auto received = server_.received();
+        for (auto it = received.rbegin(); it != received.rend(); ++it) {
+            if (it->path == "/guest/feed_items") return it->params;
+        }
+        return {};
     }
 
 private:
@@ -100,9 +64,14 @@ private:
         0x2d, 0x09, 0x00, 0x77, 0xaf, 0x69, 0xc1, 0x1e, 0xc0, 0x49, 0x17, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45,
         0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
 
-    void count(const std::string& path) {
-        std::lock_guard lock(mutex_);
-        ++requests_[path];
+    void addRoutes(httplib::Server& routes) {
+        routes.Get("/guest/feed_items", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_content(feedPage(), "application/json");
+        });
+        routes.Get(R"(/images/[^/]+/128x128/photo\.jpg)", [this](const httplib::Request&, httplib::Response& response) {
+            std::this_thread::sleep_for(options_.pictureDelay);
+            response.set_content(reinterpret_cast<const char*>(picture.data()), picture.size(), "image/png");
+        });
     }
 
     static std::string activity(const std::string& id, const std::string& verb, std::int64_t subject,
@@ -150,13 +119,7 @@ private:
     }
 
     const Options options_;
-    httplib::Server server_;
-    int port_ = -1;
-    std::thread thread_;
-
-    mutable std::mutex mutex_;
-    std::map<std::string, std::size_t> requests_;
-    std::multimap<std::string, std::string> lastFeedQuery_;
+    Foundation::Testing::LoopbackServer server_;
 };
 
 } // namespace WidgetRunner

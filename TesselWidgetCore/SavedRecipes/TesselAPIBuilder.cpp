@@ -23,7 +23,7 @@ std::shared_ptr<Endpointry::TesselAPI> TesselAPIBuilder::build(const Core::Sessi
             const std::string* provider = request.find(Endpointry::HttpRequest::HeaderName::providerID);
             return provider && *provider == chinaProviderId;
         },
-        Core::Environment::productionChina().apiHostname,
+        Core::Environment::productionChina().apiHostname(),
     };
     std::vector<std::shared_ptr<Endpointry::HttpClientProxyDelegate>> middlewares{
         std::make_shared<Endpointry::APIHostnameRewriter>(option == Core::EnvironmentOption::production, std::move(rule)),
@@ -31,9 +31,9 @@ std::shared_ptr<Endpointry::TesselAPI> TesselAPIBuilder::build(const Core::Sessi
 
     const auto detection = information.regionDetection();
     Endpointry::Configuration configuration{
-        environment.apiHostname,
-        environment.clientCredentials,
-        environment.anonymousToken,
+        environment.apiHostname(),
+        environment.clientCredentials(),
+        environment.anonymousToken(),
         information.userAgent(),
         std::nullopt,
         detection ? std::optional<std::string>(detection->countryCode) : std::nullopt,

@@ -1,9 +1,9 @@
 #include "Outside/Picturebox/ImageController.hpp"
 #include "Platform/Dispatch/MainQueue.hpp"
+#include "Platform/Foundation/Testing/TemporaryDirectory.hpp"
 #include "TesselWidgetCore/Runner/SampleServer.hpp"
 #include "TesselWidgetCore/SavedRecipes/SavedRecipesContextType.hpp"
 #include "TesselWidgetCore/Tests/FakeWidgetStore.hpp"
-#include "TesselWidgetCore/Tests/TemporaryFolder.hpp"
 #include "TesselWidgetCore/Tests/WidgetTestSupport.hpp"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ TEST(ParallelImageLoadingTest, FourSlowPicturesTakeAboutAsLongAsOne) {
     constexpr auto delay = std::chrono::milliseconds(100);
     WidgetRunner::SampleServer server({.port = 0, .pictureDelay = delay});
     ASSERT_TRUE(server.isListening());
-    const TemporaryFolder cache;
+    const Foundation::Testing::TemporaryDirectory cache{"tessel-widget-tests"};
     const auto context = std::make_shared<LoopbackContext>();
     context->images = std::make_shared<Picturebox::ImageController>(Foundation::URL::fileURLWithPath(cache.path().string(), true));
     std::vector<Entityset::Bookmark> bookmarks;

@@ -4,9 +4,9 @@
 #include "Platform/Foundation/Data.hpp"
 #include "Platform/Foundation/Date.hpp"
 #include "Platform/Foundation/JSONDecoder.hpp"
+#include "Platform/Foundation/Testing/TemporaryDirectory.hpp"
 #include "TesselWidgetCore/Runner/SampleServer.hpp"
 #include "TesselWidgetCore/SavedRecipes/WidgetUrl.hpp"
-#include "TesselWidgetCore/Tests/TemporaryFolder.hpp"
 #include "TesselWidgetCore/Tests/WidgetTestSupport.hpp"
 
 #include <gmock/gmock.h>
@@ -182,7 +182,7 @@ TEST_F(RunnerEndToEndTest, TheBuiltInSampleShowsSavedRecipesThatNeverReload) {
 }
 
 TEST_F(RunnerEndToEndTest, ReadsTheAppDatabaseAndSavedRecipesOfAStoreFolder) {
-    const TemporaryFolder folder;
+    const Foundation::Testing::TemporaryDirectory folder{"tessel-widget-tests"};
     {
         const auto database = Storehold::Database::make(
             Foundation::URL::fileURLWithPath((folder.path() / std::string(Storehold::Database::fileName)).string()));
@@ -211,7 +211,7 @@ TEST_F(RunnerEndToEndTest, ReadsTheAppDatabaseAndSavedRecipesOfAStoreFolder) {
 
 // A store the runner cannot use still gives the home entry, and the log says why.
 TEST_F(RunnerEndToEndTest, FallbacksFromAStoreFolderAreLogged) {
-    const TemporaryFolder folder;
+    const Foundation::Testing::TemporaryDirectory folder{"tessel-widget-tests"};
     const auto empty = folder.path() / "empty";
     std::filesystem::create_directories(empty);
     // A signed-in user whose saved-recipes file cannot be read: one malformed, one a folder.

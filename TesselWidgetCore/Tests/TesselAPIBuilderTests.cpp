@@ -51,9 +51,9 @@ TEST(TesselAPIBuilderTest, ConfiguresTheClientFromTheStoredEnvironmentAndRegion)
 
     const auto& environment = Core::Environment::stagingMobile();
     const auto& configuration = client->configuration();
-    EXPECT_EQ(configuration.apiHostname, environment.apiHostname);
-    EXPECT_EQ(configuration.clientCredential, environment.clientCredentials);
-    EXPECT_EQ(configuration.anonymousAccessToken, environment.anonymousToken);
+    EXPECT_EQ(configuration.apiHostname, environment.apiHostname());
+    EXPECT_EQ(configuration.clientCredential, environment.clientCredentials());
+    EXPECT_EQ(configuration.anonymousAccessToken, environment.anonymousToken());
     EXPECT_EQ(configuration.userAgent, Core::AppEnvironmentInformation("iOS", std::nullopt).userAgent());
     EXPECT_EQ(configuration.guid, std::nullopt);
     EXPECT_EQ(configuration.countryCodeAccessingFrom, std::optional<std::string>("BR"));
@@ -75,11 +75,11 @@ TEST(TesselAPIBuilderTest, OnlyProductionSendsChinaProviderRequestsToTheChinaHos
         Core::Region region;
         std::string expectedHost;
     } cases[] = {
-        {Core::EnvironmentOption::production, Core::Region::cn, Core::Environment::productionChina().apiHostname},
-        {Core::EnvironmentOption::production, Core::Region::us, Core::Environment::production().apiHostname},
-        {Core::EnvironmentOption::production, Core::Region::tw, Core::Environment::production().apiHostname},
-        {Core::EnvironmentOption::staging, Core::Region::cn, Core::Environment::staging().apiHostname},
-        {Core::EnvironmentOption::stagingQa1, Core::Region::cn, Core::Environment::stagingQa1().apiHostname},
+        {Core::EnvironmentOption::production, Core::Region::cn, Core::Environment::productionChina().apiHostname()},
+        {Core::EnvironmentOption::production, Core::Region::us, Core::Environment::production().apiHostname()},
+        {Core::EnvironmentOption::production, Core::Region::tw, Core::Environment::production().apiHostname()},
+        {Core::EnvironmentOption::staging, Core::Region::cn, Core::Environment::staging().apiHostname()},
+        {Core::EnvironmentOption::stagingQa1, Core::Region::cn, Core::Environment::stagingQa1().apiHostname()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(Core::Region(c.region).regionID()) + " " + std::to_string(int(c.option)));
@@ -97,9 +97,9 @@ TEST(TesselAPIBuilderTest, OnlyProductionSendsChinaProviderRequestsToTheChinaHos
     store.setRegion(Core::Region::cn);
     const auto client = TesselWidgetCore::TesselAPIBuilder::build(store);
     client->setProviderId(std::nullopt);
-    EXPECT_EQ(hostFor(*client), Core::Environment::production().apiHostname);
+    EXPECT_EQ(hostFor(*client), Core::Environment::production().apiHostname());
     client->setProviderId(27);
-    EXPECT_EQ(hostFor(*client), Core::Environment::productionChina().apiHostname);
+    EXPECT_EQ(hostFor(*client), Core::Environment::productionChina().apiHostname());
 }
 
 } // namespace

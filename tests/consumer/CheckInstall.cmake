@@ -1,4 +1,5 @@
-# Run as a CTest test: install, then build and run the consumer both ways.
+# Run as a CTest test: install, then build and run the consumer both ways, and a second consumer
+# that links one testing library.
 set(prefix "${WORK_DIR}/prefix")
 file(REMOVE_RECURSE "${WORK_DIR}")
 
@@ -20,6 +21,24 @@ run("${CMAKE_COMMAND}" --build "${WORK_DIR}/cmake-build")
 run("${WORK_DIR}/cmake-build/consumer")
 if(NOT last_output MATCHES "consumer ok")
   message(FATAL_ERROR "cmake consumer printed: ${last_output}")
+endif()
+
+# The product's package names no testing library; the testing libraries have their own exports.
+file(READ "${prefix}/lib/cmake/Tessel/TesselExports.cmake" exports)
+if(exports MATCHES "Testing")
+  message(FATAL_ERROR "the product's exports name a testing library")
+endif()
+if(NOT EXISTS "${prefix}/lib/cmake/Tessel/TesselTestingExports.cmake")
+  message(FATAL_ERROR "the testing libraries are not exported")
+endif()
+
+# find_package(Tessel COMPONENTS Testing), linking Tessel::FoundationTesting
+run("${CMAKE_COMMAND}" -S "${TESTING_SOURCE_DIR}" -B "${WORK_DIR}/testing-build" -G "${GENERATOR}"
+    "-DCMAKE_PREFIX_PATH=${prefix}" "-DCMAKE_CXX_COMPILER=${CXX}")
+run("${CMAKE_COMMAND}" --build "${WORK_DIR}/testing-build")
+run("${WORK_DIR}/testing-build/testing-consumer")
+if(NOT last_output MATCHES "testing consumer ok")
+  message(FATAL_ERROR "testing consumer printed: ${last_output}")
 endif()
 
 # pkg-config

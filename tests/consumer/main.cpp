@@ -1,3 +1,6 @@
+#include "Frameworks/SupportDeskKit/Main/CustomerServiceController.hpp"
+#include "Outside/FreshchatSDK/Freshchat.hpp"
+#include "Outside/FreshchatSDK/FreshchatUser.hpp"
 #include "Platform/Base/Result.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Dispatch/MainQueue.hpp"
@@ -16,6 +19,15 @@ int main() {
     Dispatch::DispatchQueue::main().async([&ran] { ++ran; });
     if (Dispatch::MainQueue::drain() != 1 || ran != 1) {
         std::puts("consumer failed: main queue");
+        return 1;
+    }
+    // The support chat over its own SDK objects: an empty payload is not the chat's.
+    SupportDeskKit::CustomerServiceController chat(std::make_shared<FreshchatSDK::Freshchat>(),
+                                                   std::make_shared<FreshchatSDK::FreshchatUser>());
+    const auto entryPoint = SupportDeskKit::EntryPoint::fromRawValue("settings");
+    if (!chat.isFreshchatEnabled() || chat.attemptToHandleRemoteNotification({}) || !entryPoint ||
+        entryPoint->rawValue() != "settings") {
+        std::puts("consumer failed: support chat");
         return 1;
     }
     std::puts("consumer ok");

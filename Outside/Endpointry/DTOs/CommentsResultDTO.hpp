@@ -1,38 +1,18 @@
 #pragma once
 
 #include "Outside/Endpointry/DTOs/CommentDTO.hpp"
-#include "Outside/Endpointry/DTOs/LinkDTO.hpp"
-#include "Outside/Endpointry/DTOs/ReactionCountDTO.hpp"
-#include "Outside/Endpointry/DTOs/ReactionDTO.hpp"
+#include "Outside/Endpointry/DTOs/CursorPageExtraDTO.hpp"
 #include "Platform/Foundation/CodingKeys.hpp"
 
 #include <cstdint>
-#include <optional>
-#include <string>
 #include <vector>
 
 namespace Endpointry {
 
 // A cursor page of the comments of a recipe or a tip.
 struct CommentsResultDTO {
-    // The cursors, the links and the reactions of the page's items.
-    struct Extra {
-        std::optional<std::string> after{};
-        std::optional<std::string> before{};
-        std::int64_t totalCount{};
-        LinkDTO links{};
-        std::vector<ReactionDTO> currentUserReactions{};
-        std::vector<ReactionCountDTO> reactionCounts{};
-
-        friend bool operator==(const Extra&, const Extra&) = default;
-
-        static constexpr auto codingKeys =
-            Foundation::codingKeys(Foundation::key("after", &Extra::after), Foundation::key("before", &Extra::before),
-                                   Foundation::key("total_count", &Extra::totalCount),
-                                   Foundation::key("links", &Extra::links),
-                                   Foundation::key("current_user_reactions", &Extra::currentUserReactions),
-                                   Foundation::key("reaction_counts", &Extra::reactionCounts));
-    };
+    // The cursors, the links and the reactions of the page's items; the total count is always sent.
+    using Extra = CursorPageExtraDTO<std::int64_t>;
 
     std::vector<CommentDTO> result{};
     Extra extra{};

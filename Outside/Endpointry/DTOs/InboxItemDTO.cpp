@@ -1,5 +1,6 @@
 #include "Outside/Endpointry/DTOs/InboxItemDTO.hpp"
 
+#include "Outside/Entityset/InboxItem.hpp"
 #include "Platform/Base/RawEnum.hpp"
 
 #include <utility>
@@ -8,28 +9,31 @@ namespace Endpointry {
 
 namespace {
 
-// The same texts as the model's inbox actions.
-constexpr auto actionRawValues = Base::rawValueTable<InboxItemDTO::Action::Case, std::string_view>({
-    {InboxItemDTO::Action::comment, "comment"},
-    {InboxItemDTO::Action::commentReply, "comment_reply"},
-    {InboxItemDTO::Action::mentionInComment, "mention_in_comment"},
-    {InboxItemDTO::Action::mentionInRecipe, "mention_in_recipe"},
-    {InboxItemDTO::Action::cooksnap, "cooksnap"},
-    {InboxItemDTO::Action::cooksnappedRecipeBookmarked, "cooksnapped_recipe_bookmarked"},
-    {InboxItemDTO::Action::cooksnappedRecipeNewCooksnap, "cooksnapped_recipe_new_cooksnap"},
-    {InboxItemDTO::Action::cooksnappedRecipeNoticed, "cooksnapped_recipe_noticed"},
-    {InboxItemDTO::Action::cooksnapReminder, "cooksnap_reminder"},
-    {InboxItemDTO::Action::recipeReaction, "recipe_reaction"},
-    {InboxItemDTO::Action::tipReaction, "tip_reaction"},
-    {InboxItemDTO::Action::cooksnapReaction, "cooksnap_reaction"},
-    {InboxItemDTO::Action::commentReaction, "comment_reaction"},
-    {InboxItemDTO::Action::follow, "follow"},
-    {InboxItemDTO::Action::moderationMessage, "moderation_message"},
-    {InboxItemDTO::Action::linkedTipToRecipe, "linked_tip_to_recipe"},
-    {InboxItemDTO::Action::premiumReferralClaimed, "premium_referral_claimed"},
-    {InboxItemDTO::Action::congratulations, "congratulations"},
+using ModelAction = Entityset::InboxItem::Action;
+
+// The model action each known action stands for; the texts are the model's, as the two are
+// bridged by raw text.
+constexpr auto actionModelCases = Base::rawValueTable<InboxItemDTO::Action::Case, ModelAction::Case>({
+    {InboxItemDTO::Action::comment, ModelAction::comment},
+    {InboxItemDTO::Action::commentReply, ModelAction::commentReply},
+    {InboxItemDTO::Action::mentionInComment, ModelAction::mentionInComment},
+    {InboxItemDTO::Action::mentionInRecipe, ModelAction::mentionInRecipe},
+    {InboxItemDTO::Action::cooksnap, ModelAction::cooksnap},
+    {InboxItemDTO::Action::cooksnappedRecipeBookmarked, ModelAction::cooksnappedRecipeBookmarked},
+    {InboxItemDTO::Action::cooksnappedRecipeNewCooksnap, ModelAction::cooksnappedRecipeNewCooksnap},
+    {InboxItemDTO::Action::cooksnappedRecipeNoticed, ModelAction::cooksnappedRecipeNoticed},
+    {InboxItemDTO::Action::cooksnapReminder, ModelAction::cooksnapReminder},
+    {InboxItemDTO::Action::recipeReaction, ModelAction::recipeReaction},
+    {InboxItemDTO::Action::tipReaction, ModelAction::tipReaction},
+    {InboxItemDTO::Action::cooksnapReaction, ModelAction::cooksnapReaction},
+    {InboxItemDTO::Action::commentReaction, ModelAction::commentReaction},
+    {InboxItemDTO::Action::follow, ModelAction::follow},
+    {InboxItemDTO::Action::moderationMessage, ModelAction::moderationMessage},
+    {InboxItemDTO::Action::linkedTipToRecipe, ModelAction::linkedTipToRecipe},
+    {InboxItemDTO::Action::premiumReferralClaimed, ModelAction::premiumReferralClaimed},
+    {InboxItemDTO::Action::congratulations, ModelAction::congratulations},
 });
-static_assert(actionRawValues.isOneToOne());
+static_assert(actionModelCases.isOneToOne());
 
 constexpr auto targetTypeRawValues = Base::rawValueTable<InboxItemDTO::TargetType::Case, std::string_view>({
     {InboxItemDTO::TargetType::cooksnap, "cooksnap"},
@@ -90,14 +94,16 @@ InboxItemDTO InboxItemDTO::decode(Foundation::Decoder& decoder) {
     };
 }
 
-InboxItemDTO::Action::Action(Case value) : rawValue_(actionRawValues.rawValue(value)) {}
+InboxItemDTO::Action::Action(Case value) : rawValue_(ModelAction(actionModelCases.rawValue(value)).rawValue()) {}
 
 std::optional<InboxItemDTO::Action::Case> InboxItemDTO::Action::knownCase() const {
-    return actionRawValues.fromRawValue(rawValue_);
+    const auto model = ModelAction::fromRawValue(rawValue_);
+    if (!model) return std::nullopt;
+    return actionModelCases.fromRawValue(*model);
 }
 
 std::span<const InboxItemDTO::Action::Case> InboxItemDTO::Action::knownCases() {
-    return actionRawValues.allCases();
+    return actionModelCases.allCases();
 }
 
 InboxItemDTO::TargetType::TargetType(Case value) : rawValue_(targetTypeRawValues.rawValue(value)) {}

@@ -1,5 +1,3 @@
-#include "LoopbackServer.hpp"
-
 #include "Outside/Endpointry/APIHostnameRewriter.hpp"
 #include "Outside/Endpointry/Endpoints/Authorizations/Post.hpp"
 #include "Outside/Endpointry/Endpoints/Me/User/GET.hpp"
@@ -8,6 +6,7 @@
 #include "Platform/Dispatch/MainQueue.hpp"
 #include "Platform/Foundation/DecodingError.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/Foundation/Testing/LoopbackServer.hpp"
 #include "Platform/Foundation/Testing/RecordingLogSink.hpp"
 
 #include <gtest/gtest.h>
@@ -32,6 +31,7 @@ namespace Endpoints = Endpointry::Endpoints;
 using Endpointry::HttpRequest;
 using Endpointry::NetworkError;
 using Endpointry::TesselAPI;
+using Foundation::Testing::LoopbackServer;
 using Code = Foundation::URLError::Code;
 
 constexpr const char* userBody = R"({"id": 5, "name": "Ann", "is_registered": true, "bookmarks_count": 2,

@@ -1,7 +1,7 @@
-#include "Outside/Endpointry/Tests/LoopbackServer.hpp"
 #include "Outside/MediaCloud/Client.hpp"
 #include "Outside/MediaCloud/UploadError.hpp"
 #include "Platform/Dispatch/MainQueue.hpp"
+#include "Platform/Foundation/Testing/LoopbackServer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 
 namespace {
 
+using Foundation::Testing::LoopbackServer;
 using MediaCloud::Client;
 using MediaCloud::Configuration;
 using MediaCloud::ResourceType;

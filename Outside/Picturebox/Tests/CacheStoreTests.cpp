@@ -1,7 +1,7 @@
 #include "Outside/Picturebox/Detail/CachedPicture.hpp"
 #include "Outside/Picturebox/Detail/DiskCache.hpp"
 #include "Outside/Picturebox/Detail/MemoryCache.hpp"
-#include "Outside/Picturebox/Tests/TemporaryFolder.hpp"
+#include "Outside/Picturebox/Tests/CacheFolder.hpp"
 #include "Outside/Picturebox/Tests/TestPictures.hpp"
 
 #include <gtest/gtest.h>
@@ -35,7 +35,7 @@ std::set<std::string> namesIn(const std::filesystem::path& folder) {
 }
 
 TEST(DiskCache, FileNamesAreHashesAndNoIdentifierLeavesTheFolder) {
-    TemporaryFolder folder;
+    CacheFolder folder;
     DiskCache disk(folder.cache(), 1 << 20);
     const std::vector<std::string> identifiers{
         "wisp_images_recipes_ab-12", "../../escape", "/etc/passwd", "a/b/c", "", "..", "name with spaces",
@@ -64,7 +64,7 @@ TEST(DiskCache, FileNamesAreHashesAndNoIdentifierLeavesTheFolder) {
 }
 
 TEST(DiskCache, DamagedFilesAreRemovedAndOtherFilesLeftAlone) {
-    TemporaryFolder folder;
+    CacheFolder folder;
     DiskCache disk(folder.cache(), 1 << 20);
     ASSERT_TRUE(disk.write("seed", record("seed")));
     const auto path = disk.pathFor("damaged");
@@ -100,7 +100,7 @@ TEST(DiskCache, DamagedFilesAreRemovedAndOtherFilesLeftAlone) {
 }
 
 TEST(DiskCache, PastItsCapacityTheLeastRecentlyUsedGoFirst) {
-    TemporaryFolder folder;
+    CacheFolder folder;
     DiskCache disk(folder.cache(), 4000);
     const std::string body(1000, 'p');
     for (const char* identifier : {"a", "b", "c"}) ASSERT_TRUE(disk.write(identifier, record(body)));
@@ -127,7 +127,7 @@ TEST(DiskCache, PastItsCapacityTheLeastRecentlyUsedGoFirst) {
 }
 
 TEST(DiskCache, AnUnwritableFolderFailsTheWrite) {
-    TemporaryFolder folder;
+    CacheFolder folder;
     std::ofstream(folder.path() / "file") << "in the way";
     DiskCache disk(folder.path() / "file" / "cache", 1 << 20);
     EXPECT_FALSE(disk.write("a", record("x")));

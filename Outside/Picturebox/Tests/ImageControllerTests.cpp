@@ -1,13 +1,13 @@
 #include "Outside/Picturebox/Detail/DiskCache.hpp"
 #include "Outside/Picturebox/ImageController.hpp"
+#include "Outside/Picturebox/Tests/CacheFolder.hpp"
 #include "Outside/Picturebox/Tests/FetchRecorder.hpp"
-#include "Outside/Picturebox/Tests/PictureServer.hpp"
-#include "Outside/Picturebox/Tests/TemporaryFolder.hpp"
 #include "Outside/Picturebox/Tests/TestImage.hpp"
 #include "Outside/Picturebox/Tests/TestPictures.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Dispatch/DispatchSemaphore.hpp"
 #include "Platform/Dispatch/MainQueue.hpp"
+#include "Platform/Foundation/Testing/LoopbackServer.hpp"
 #include "Platform/Foundation/URLError.hpp"
 #include "Platform/Foundation/URLSession.hpp"
 
@@ -17,19 +17,26 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using namespace Picturebox;
 
 namespace {
 
+using Foundation::Testing::LoopbackServer;
+
+// A picture's answer.
+LoopbackServer::Reply pictureReply(std::string body) { return {200, std::move(body), "image/png"}; }
+
 FetchContext square(double side) { return FetchContext{{side, side}, ContentMode::scaleAspectFill}; }
 
 class ImageControllerTest : public ::testing::Test {
 protected:
-    PictureServer server;
-    TemporaryFolder folder;
+    LoopbackServer server;
+    CacheFolder folder;
     std::shared_ptr<Foundation::URLSession> session = std::make_shared<Foundation::URLSession>();
 
     std::shared_ptr<ImageController> makeController(ImageController::Options options = {}) {
@@ -76,7 +83,7 @@ protected:
 };
 
 TEST_F(ImageControllerTest, AnswersFromTheServerThenFromMemoryThenFromDiskInANewController) {
-    server.serve("/a/32.png", pngBody(32, 0xff112233));
+    server.serve("/a/32.png", pictureReply(pngBody(32, 0xff112233)));
     const TestImage image("recipe-a", server.url("/a"));
     auto controller = makeController();
 
@@ -105,11 +112,11 @@ TEST_F(ImageControllerTest, AnswersFromTheServerThenFromMemoryThenFromDiskInANew
     EXPECT_NE(read, downloaded);
     EXPECT_EQ(read->cgImage()->pixel(5, 5), (UIKit::CGImage::Pixel{0x11, 0x22, 0x33, 0xff}));
     EXPECT_EQ(fresh->cachedImage(image, square(30)), read);
-    EXPECT_EQ(server.totalRequests(), 1u);
+    EXPECT_EQ(server.receivedCount(), 1u);
 }
 
 TEST_F(ImageControllerTest, DecodesJpegAndRunsHandlersOnTheGivenQueue) {
-    server.serve("/j/m.png", PictureServer::Route{200, jpegBody(20), "image/jpeg", false});
+    server.serve("/j/m.png", LoopbackServer::Reply{200, jpegBody(20), "image/jpeg", false});
     const Dispatch::DispatchQueue queue("Picturebox.tests.callbacks");
     auto controller = makeController({nullptr, queue});
     Dispatch::DispatchSemaphore answered(0);
@@ -130,7 +137,7 @@ TEST_F(ImageControllerTest, DecodesJpegAndRunsHandlersOnTheGivenQueue) {
 
 struct FailureCase {
     const char* name;
-    std::function<std::string(PictureServer&)> base;  // sets up the server, gives the image's base
+    std::function<std::string(LoopbackServer&)> base;  // sets up the server, gives the image's base
     std::size_t caseIndex;
     std::int64_t statusCode;
 };
@@ -138,36 +145,36 @@ struct FailureCase {
 TEST_F(ImageControllerTest, FailuresEndTheFetchOnceWithTheirCase) {
     const std::string png = pngBody(24);
     const std::vector<FailureCase> cases{
-        {"not found", [](PictureServer& s) { return s.url("/none"); }, 2, 404},
+        {"not found", [](LoopbackServer& s) { return s.url("/none"); }, 2, 404},
         {"server error",
-         [](PictureServer& s) {
-             s.serve("/broken/m.png", PictureServer::Route{500, "oops", "text/plain", false});
+         [](LoopbackServer& s) {
+             s.serve("/broken/m.png", LoopbackServer::Reply{500, "oops", "text/plain", false});
              return s.url("/broken");
          },
          2, 500},
         {"not a picture",
-         [](PictureServer& s) {
-             s.serve("/text/m.png", PictureServer::Route{200, "hello", "text/plain", false});
+         [](LoopbackServer& s) {
+             s.serve("/text/m.png", LoopbackServer::Reply{200, "hello", "text/plain", false});
              return s.url("/text");
          },
          3, 0},
         {"truncated picture",
-         [&](PictureServer& s) {
-             s.serve("/cut/m.png", png.substr(0, png.size() / 2));
+         [&](LoopbackServer& s) {
+             s.serve("/cut/m.png", pictureReply(png.substr(0, png.size() / 2)));
              return s.url("/cut");
          },
          3, 0},
         {"empty body",
-         [](PictureServer& s) {
-             s.serve("/empty/m.png", "");
+         [](LoopbackServer& s) {
+             s.serve("/empty/m.png", pictureReply(""));
              return s.url("/empty");
          },
          3, 0},
-        {"ftp URL", [](PictureServer&) { return std::string("ftp://127.0.0.1/x"); }, 0, 0},
-        {"file URL", [](PictureServer&) { return std::string("file:///tmp/x"); }, 0, 0},
+        {"ftp URL", [](LoopbackServer&) { return std::string("ftp://127.0.0.1/x"); }, 0, 0},
+        {"file URL", [](LoopbackServer&) { return std::string("file:///tmp/x"); }, 0, 0},
         {"closed port",
-         [](PictureServer&) {
-             PictureServer gone;
+         [](LoopbackServer&) {
+             LoopbackServer gone;
              return gone.url("/gone");
          },
          1, 0},
@@ -175,7 +182,7 @@ TEST_F(ImageControllerTest, FailuresEndTheFetchOnceWithTheirCase) {
     auto controller = makeController();
     for (const FailureCase& failure : cases) {
         SCOPED_TRACE(failure.name);
-        const std::size_t before = server.totalRequests();
+        const std::size_t before = server.receivedCount();
         const TestImage image(std::string("failing-") + failure.name, failure.base(server));
         auto recorder = fetch(*controller, image);
         EXPECT_EQ(recorder->count(), 0u);
@@ -195,7 +202,7 @@ TEST_F(ImageControllerTest, FailuresEndTheFetchOnceWithTheirCase) {
             EXPECT_EQ(urlError->code(), Foundation::URLError::Code::cannotConnectToHost);
         }
         if (failure.caseIndex == 0) {
-            EXPECT_EQ(server.totalRequests(), before);
+            EXPECT_EQ(server.receivedCount(), before);
         }
         EXPECT_EQ(controller->cachedImage(image, std::nullopt), nullptr);
     }
@@ -209,7 +216,7 @@ TEST_F(ImageControllerTest, AFailureIsNotCached) {
     ASSERT_TRUE(settle({missing}));
     ASSERT_TRUE(missing->only().error);
 
-    server.serve("/later/m.png", pngBody(16));
+    server.serve("/later/m.png", pictureReply(pngBody(16)));
     auto found = fetch(*controller, image);
     ASSERT_TRUE(settle({found}));
     EXPECT_EQ(side(picture(*found)), 16u);
@@ -217,7 +224,7 @@ TEST_F(ImageControllerTest, AFailureIsNotCached) {
 }
 
 TEST_F(ImageControllerTest, ASilentServerTimesOut) {
-    server.serve("/slow/m.png", PictureServer::Route{200, pngBody(16), "image/png", true});
+    server.serve("/slow/m.png", LoopbackServer::Reply{200, pngBody(16), "image/png", true});
     Foundation::URLSessionConfiguration configuration;
     configuration.timeoutIntervalForRequest = 0.3;
     auto controller = makeController({std::make_shared<Foundation::URLSession>(configuration), std::nullopt});
@@ -235,8 +242,8 @@ TEST_F(ImageControllerTest, ASilentServerTimesOut) {
 TEST_F(ImageControllerTest, ConcurrentFetchesOfOneImageMakeOneDownload) {
     for (const bool cached : {true, false}) {
         SCOPED_TRACE(cached ? "with identifier" : "without identifier");
-        PictureServer gated;
-        gated.serve("/c/m.png", PictureServer::Route{200, pngBody(24), "image/png", true});
+        LoopbackServer gated;
+        gated.serve("/c/m.png", LoopbackServer::Reply{200, pngBody(24), "image/png", true});
         auto controller = makeController();
         const TestImage image(cached ? std::optional<std::string>("shared") : std::nullopt, gated.url("/c"));
 
@@ -246,7 +253,7 @@ TEST_F(ImageControllerTest, ConcurrentFetchesOfOneImageMakeOneDownload) {
             threads.emplace_back([&, i] { recorders[i] = fetch(*controller, image); });
         }
         for (auto& thread : threads) thread.join();
-        ASSERT_TRUE(gated.waitForHeld(1));
+        ASSERT_TRUE(gated.waitForGated(1));
         gated.release();
         ASSERT_TRUE(settle(recorders));
 
@@ -265,7 +272,9 @@ TEST_F(ImageControllerTest, ConcurrentFetchesOfOneImageMakeOneDownload) {
 
 // Fetches and cancels racing with downloads, memory and disk answers: each fetch ends once.
 TEST_F(ImageControllerTest, EveryFetchEndsExactlyOnceUnderRacingCancels) {
-    for (const char* name : {"u", "v", "w"}) server.serve(std::string("/") + name + "/m.png", pngBody(16));
+    for (const char* name : {"u", "v", "w"}) {
+        server.serve(std::string("/") + name + "/m.png", pictureReply(pngBody(16)));
+    }
     auto controller = makeController();
     const std::vector<TestImage> images{TestImage("u", server.url("/u")), TestImage("v", server.url("/v")),
                                         TestImage(std::nullopt, server.url("/w"))};
@@ -292,13 +301,13 @@ TEST_F(ImageControllerTest, EveryFetchEndsExactlyOnceUnderRacingCancels) {
 }
 
 TEST_F(ImageControllerTest, CancelEndsOnlyThatFetch) {
-    server.serve("/k/m.png", PictureServer::Route{200, pngBody(24), "image/png", true});
+    server.serve("/k/m.png", LoopbackServer::Reply{200, pngBody(24), "image/png", true});
     auto controller = makeController();
     const TestImage image("kept", server.url("/k"));
     std::shared_ptr<ImageFetchTask> cancelled;
     auto dropped = fetch(*controller, image, std::nullopt, &cancelled);
     auto kept = fetch(*controller, image);
-    ASSERT_TRUE(server.waitForHeld(1));
+    ASSERT_TRUE(server.waitForGated(1));
 
     cancelled->cancel();
     cancelled->cancel();
@@ -315,12 +324,12 @@ TEST_F(ImageControllerTest, CancelEndsOnlyThatFetch) {
 }
 
 TEST_F(ImageControllerTest, CancellingTheLastFetchStopsItsDownload) {
-    server.serve("/z/m.png", PictureServer::Route{200, pngBody(24), "image/png", true});
+    server.serve("/z/m.png", LoopbackServer::Reply{200, pngBody(24), "image/png", true});
     auto controller = makeController();
     const TestImage image("stopped", server.url("/z"));
     std::shared_ptr<ImageFetchTask> task;
     auto stopped = fetch(*controller, image, std::nullopt, &task);
-    ASSERT_TRUE(server.waitForHeld(1));
+    ASSERT_TRUE(server.waitForGated(1));
     task->cancel();
     ASSERT_TRUE(settle({stopped}));
     EXPECT_TRUE(stopped->only().error->is<ImageControllerError::Cancelled>());
@@ -335,7 +344,7 @@ TEST_F(ImageControllerTest, CancellingTheLastFetchStopsItsDownload) {
 }
 
 TEST_F(ImageControllerTest, DroppingTheTaskDoesNotCancelAndCancelAfterTheEndDoesNothing) {
-    server.serve("/d/m.png", pngBody(16));
+    server.serve("/d/m.png", pictureReply(pngBody(16)));
     auto controller = makeController();
     const TestImage image("dropped", server.url("/d"));
     auto recorder = std::make_shared<FetchRecorder>();
@@ -353,8 +362,8 @@ TEST_F(ImageControllerTest, DroppingTheTaskDoesNotCancelAndCancelAfterTheEndDoes
 }
 
 TEST_F(ImageControllerTest, ASmallerRenditionDoesNotAnswerALargerRequest) {
-    server.serve("/s/16.png", pngBody(16));
-    server.serve("/s/32.png", pngBody(32));
+    server.serve("/s/16.png", pictureReply(pngBody(16)));
+    server.serve("/s/32.png", pictureReply(pngBody(32)));
     auto controller = makeController();
     const TestImage image("sized", server.url("/s"));
 
@@ -384,8 +393,8 @@ TEST_F(ImageControllerTest, ASmallerRenditionDoesNotAnswerALargerRequest) {
 }
 
 TEST_F(ImageControllerTest, MemoryKeepsTheRecentlyUsedWithinItsCapacityAndDiskTheRest) {
-    server.serve("/p/m.png", pngBody(32));
-    server.serve("/q/m.png", pngBody(32));
+    server.serve("/p/m.png", pictureReply(pngBody(32)));
+    server.serve("/q/m.png", pictureReply(pngBody(32)));
     ImageController::Options options;
     options.memoryCapacity = 5000;  // one 32 x 32 picture
     auto controller = makeController(options);
@@ -408,7 +417,7 @@ TEST_F(ImageControllerTest, MemoryKeepsTheRecentlyUsedWithinItsCapacityAndDiskTh
 }
 
 TEST_F(ImageControllerTest, RemovedPicturesAreDownloadedAgain) {
-    server.serve("/r/m.png", pngBody(16));
+    server.serve("/r/m.png", pictureReply(pngBody(16)));
     auto controller = makeController();
     const TestImage image("removed", server.url("/r"));
     auto download = [&] {
@@ -432,7 +441,7 @@ TEST_F(ImageControllerTest, RemovedPicturesAreDownloadedAgain) {
 }
 
 TEST_F(ImageControllerTest, ADamagedDiskFileIsReplacedByADownload) {
-    server.serve("/x/m.png", pngBody(16));
+    server.serve("/x/m.png", pictureReply(pngBody(16)));
     const TestImage image("damaged", server.url("/x"));
     const auto file = folder.cache() / Detail::DiskCache::fileName("damaged");
     auto download = [&] {

@@ -1,7 +1,7 @@
 #include "Outside/Storehold/CommentDataStore.hpp"
 #include "Outside/Storehold/CooksnapsDataStore.hpp"
-#include "Outside/Storehold/Tests/TemporaryFolder.hpp"
 #include "Platform/Dispatch/MainQueue.hpp"
+#include "Platform/Foundation/Testing/TemporaryDirectory.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ using Storehold::CommentDataStoreChange;
 using Storehold::CooksnapsDataStore;
 using Storehold::CooksnapsDataStoreChange;
 using Storehold::Database;
-using StoreholdTests::TemporaryFolder;
+using Foundation::Testing::TemporaryDirectory;
 
 Comment comment(std::int64_t id, std::string body) {
     Comment result;
@@ -59,7 +59,7 @@ class CommentDataStoreTests : public testing::Test {
 protected:
     void TearDown() override { Dispatch::MainQueue::drain(); }
 
-    TemporaryFolder folder;
+    TemporaryDirectory folder{"StoreholdTests"};
     const std::shared_ptr<Database> database = Database::make(folder.url("default.realm"));
     CommentDataStore store{database};
 };
@@ -110,7 +110,7 @@ TEST_F(CommentDataStoreTests, ADeletedCommentReadsAbsentAndStaysDeletedWhenSaved
 }
 
 TEST(CooksnapsDataStoreTests, ItemsAreStoredReplacedAndRemovedWithTheirChanges) {
-    TemporaryFolder folder;
+    TemporaryDirectory folder{"StoreholdTests"};
     CooksnapsDataStore store(Database::make(folder.url("default.realm")));
     std::vector<Storehold::CooksnapsDataStoreReadable::Changes> heard;
     const auto token = store.observeCooksnaps([&](const auto& changes) { heard.push_back(changes); });

@@ -1,8 +1,9 @@
 #include "Outside/Storehold/Database.hpp"
 
-#include "Outside/Storehold/Tests/TemporaryFolder.hpp"
+#include "Outside/Storehold/Tests/FileBytes.hpp"
 #include "Platform/Dispatch/MainQueue.hpp"
 #include "Platform/Foundation/Testing/RecordingLogSink.hpp"
+#include "Platform/Foundation/Testing/TemporaryDirectory.hpp"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ using Storehold::Migration;
 using Storehold::ResultsCollection;
 using Change = Storehold::ResultsCollectionChange<std::string>;
 using Element = ResultsCollection<std::string>::Element;
-using StoreholdTests::TemporaryFolder;
+using Foundation::Testing::TemporaryDirectory;
 
 constexpr Migration notes[] = {
     {"notes", "CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT NOT NULL);"},
@@ -50,7 +51,7 @@ protected:
     std::filesystem::path file() const { return folder / "default.realm"; }
     std::filesystem::path aside() const { return folder / "default.realm.corrupt"; }
 
-    void writeGarbage() { TemporaryFolder::write(file(), std::string(8192, 'x')); }
+    void writeGarbage() { StoreholdTests::write(file(), std::string(8192, 'x')); }
 
     // Overwrites the pages of the notes table and its index, leaving the rest of the file whole.
     void damageNotesTable() {
@@ -76,18 +77,18 @@ protected:
         }
     }
 
-    TemporaryFolder folder;
+    TemporaryDirectory folder{"StoreholdTests"};
     Foundation::Testing::RecordingLogSink logs;
 };
 
 TEST_F(DatabaseRecoveryTests, AFileThatIsNotADatabaseIsMovedAsideAndANewOneCreated) {
     const std::string garbage(8192, 'x');
-    TemporaryFolder::write(file(), garbage);
+    StoreholdTests::write(file(), garbage);
 
     auto database = open();
     addNote(*database, "after the recovery");
 
-    EXPECT_EQ(TemporaryFolder::contents(aside()), garbage) << "the damaged file is kept for a look";
+    EXPECT_EQ(StoreholdTests::contents(aside()), garbage) << "the damaged file is kept for a look";
     EXPECT_EQ(database->read(readNotes).size(), 1u);
 
     const auto records = logs.records("Storehold", "Database");
@@ -103,13 +104,13 @@ TEST_F(DatabaseRecoveryTests, AFileThatIsNotADatabaseIsMovedAsideAndANewOneCreat
 
 TEST_F(DatabaseRecoveryTests, DamageMetInAReadIsRecoveredAndTheReadRunsAgainOnTheNewFile) {
     damageNotesTable();
-    const std::string damaged = TemporaryFolder::contents(file());
-    TemporaryFolder::write(aside(), "an older damaged file");
+    const std::string damaged = StoreholdTests::contents(file());
+    StoreholdTests::write(aside(), "an older damaged file");
 
     auto database = open();
     EXPECT_TRUE(database->read(readNotes).empty());
-    EXPECT_EQ(TemporaryFolder::contents(aside()), "an older damaged file") << "an earlier copy is kept";
-    EXPECT_TRUE(TemporaryFolder::contents(folder / "default.realm.corrupt.2") == damaged) << "the new one beside it";
+    EXPECT_EQ(StoreholdTests::contents(aside()), "an older damaged file") << "an earlier copy is kept";
+    EXPECT_TRUE(StoreholdTests::contents(folder / "default.realm.corrupt.2") == damaged) << "the new one beside it";
     EXPECT_EQ(logs.records("Storehold", "Database").size(), 1u);
 
     addNote(*database, "fresh");
@@ -119,12 +120,12 @@ TEST_F(DatabaseRecoveryTests, DamageMetInAReadIsRecoveredAndTheReadRunsAgainOnTh
 TEST_F(DatabaseRecoveryTests, EachDamageKeepsItsOwnCopyBesideTheEarlierOnes) {
     const std::vector<std::string> damages = {std::string(8192, 'a'), std::string(8192, 'b'), std::string(8192, 'c')};
     for (const auto& garbage : damages) {
-        TemporaryFolder::write(file(), garbage);
+        StoreholdTests::write(file(), garbage);
         addNote(*open(), "after");
     }
-    EXPECT_TRUE(TemporaryFolder::contents(aside()) == damages[0]);
-    EXPECT_TRUE(TemporaryFolder::contents(folder / "default.realm.corrupt.2") == damages[1]);
-    EXPECT_TRUE(TemporaryFolder::contents(folder / "default.realm.corrupt.3") == damages[2]);
+    EXPECT_TRUE(StoreholdTests::contents(aside()) == damages[0]);
+    EXPECT_TRUE(StoreholdTests::contents(folder / "default.realm.corrupt.2") == damages[1]);
+    EXPECT_TRUE(StoreholdTests::contents(folder / "default.realm.corrupt.3") == damages[2]);
     EXPECT_EQ(logs.records("Storehold", "Database").size(), 3u);
 }
 
@@ -142,7 +143,7 @@ TEST_F(DatabaseRecoveryTests, AReaderLeavesADamagedFileWhereItIsAndFailsAsForAMi
     for (const auto& damage : damages) {
         SCOPED_TRACE(damage.name);
         damage.make();
-        const std::string before = TemporaryFolder::contents(file());
+        const std::string before = StoreholdTests::contents(file());
         logs.clear();
 
         auto reader = Database::make(folder.url("default.realm"), notes, Database::Role::reader);
@@ -155,7 +156,7 @@ TEST_F(DatabaseRecoveryTests, AReaderLeavesADamagedFileWhereItIsAndFailsAsForAMi
         EXPECT_TRUE(reader->results<std::string>(readNotes).isEmpty()) << "a live collection reads as empty";
         EXPECT_THROW(addNote(*reader, "from the reader"), Storehold::DatabaseError);
 
-        EXPECT_TRUE(TemporaryFolder::contents(file()) == before) << "the file is left as it was";
+        EXPECT_TRUE(StoreholdTests::contents(file()) == before) << "the file is left as it was";
         EXPECT_FALSE(std::filesystem::exists(aside()));
         const auto records = logs.records("Storehold", "Database");
         ASSERT_FALSE(records.empty());
@@ -164,7 +165,7 @@ TEST_F(DatabaseRecoveryTests, AReaderLeavesADamagedFileWhereItIsAndFailsAsForAMi
 
         // The app recovers it.
         addNote(*open(), "in the app");
-        EXPECT_TRUE(TemporaryFolder::contents(aside()) == before);
+        EXPECT_TRUE(StoreholdTests::contents(aside()) == before);
         std::filesystem::remove(aside());
     }
 }

@@ -1,8 +1,9 @@
 #include "Outside/Storehold/Database.hpp"
 
-#include "Outside/Storehold/Tests/TemporaryFolder.hpp"
+#include "Outside/Storehold/Tests/FileBytes.hpp"
 #include "Platform/Dispatch/MainQueue.hpp"
 #include "Platform/Foundation/FileManager.hpp"
+#include "Platform/Foundation/Testing/TemporaryDirectory.hpp"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ using Storehold::Migration;
 using Storehold::ResultsCollection;
 using Change = Storehold::ResultsCollectionChange<std::string>;
 using Element = ResultsCollection<std::string>::Element;
-using StoreholdTests::TemporaryFolder;
+using Foundation::Testing::TemporaryDirectory;
 
 constexpr Migration notesV1[] = {
     {"notes", "CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT NOT NULL);"},
@@ -104,7 +105,7 @@ protected:
         return Database::make(folder.url("default.realm"), migrations);
     }
 
-    TemporaryFolder folder;
+    TemporaryDirectory folder{"StoreholdTests"};
 };
 
 TEST_F(DatabaseTests, OpensLazilyInWALModeAtTheSchemasVersion) {
@@ -265,7 +266,7 @@ TEST_F(DatabaseTests, AnInvalidatedObservationHearsNothingMoreEvenFromReportsAlr
 }
 
 TEST_F(DatabaseTests, AnObservationOfADatabaseThatCannotOpenReportsOneErrorAndEnds) {
-    TemporaryFolder::write(folder / "not-a-folder", "a plain file");
+    StoreholdTests::write(folder / "not-a-folder", "a plain file");
     auto database = Database::make(folder.url("not-a-folder/default.realm"), notesV1);
     Reports reports;
     auto token = database->observe<std::string>("notes", readNotes, reports.handler());

@@ -1,9 +1,10 @@
 #include "Outside/Storehold/PrivateUserDataStore.hpp"
 
-#include "Outside/Storehold/Tests/TemporaryFolder.hpp"
+#include "Outside/Storehold/Tests/FileBytes.hpp"
 #include "Platform/Dispatch/MainQueue.hpp"
 #include "Platform/Foundation/DecodingError.hpp"
 #include "Platform/Foundation/Testing/RecordingLogSink.hpp"
+#include "Platform/Foundation/Testing/TemporaryDirectory.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ using Storehold::DatabaseConnection;
 using Storehold::DatabaseError;
 using Storehold::PrivateUserDataStore;
 using Change = Storehold::ResultsCollectionChange<PrivateUser>;
-using StoreholdTests::TemporaryFolder;
+using Foundation::Testing::TemporaryDirectory;
 
 PrivateUser aiko() {
     PrivateUser user;
@@ -55,7 +56,7 @@ protected:
         return std::make_shared<PrivateUserDataStore>(Database::make(folder.url("default.realm")));
     }
 
-    TemporaryFolder folder;
+    TemporaryDirectory folder{"StoreholdTests"};
 };
 
 TEST_F(PrivateUserDataStoreTests, StoresUsersTheLatestFirstAndReadsThemBackAfterReopening) {
@@ -156,7 +157,7 @@ TEST_F(PrivateUserDataStoreTests, ANoticeThatCannotBeRecordedIsLoggedAndChangesN
 }
 
 TEST_F(PrivateUserDataStoreTests, StoringFailsWithTheDatabasesErrorWhenItCannotOpen) {
-    TemporaryFolder::write(folder / "file", "not a folder");
+    StoreholdTests::write(folder / "file", "not a folder");
     PrivateUserDataStore store(Database::make(folder.url("file/default.realm")));
     try {
         store.storePrivateUser(aiko());

@@ -1,7 +1,8 @@
 #include "Outside/Storehold/RecentlySavedRecipesDataStore.hpp"
 
-#include "Outside/Storehold/Tests/TemporaryFolder.hpp"
+#include "Outside/Storehold/Tests/FileBytes.hpp"
 #include "Platform/Dispatch/MainQueue.hpp"
+#include "Platform/Foundation/Testing/TemporaryDirectory.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ namespace {
 using Entityset::Bookmark;
 using Storehold::Database;
 using Storehold::RecentlySavedRecipesDataStore;
-using StoreholdTests::TemporaryFolder;
+using Foundation::Testing::TemporaryDirectory;
 
 Bookmark bookmark(std::optional<std::int64_t> id, std::int64_t recipeId, std::string title = "Soup") {
     const auto href = *Foundation::URL::fromString("https://cook.example/recipes/" + std::to_string(recipeId));
@@ -42,7 +43,7 @@ protected:
     std::shared_ptr<RecentlySavedRecipesDataStore> makeStore() {
         return std::make_shared<RecentlySavedRecipesDataStore>(Database::make(folder.url("default.realm")));
     }
-    TemporaryFolder folder;
+    TemporaryDirectory folder{"StoreholdTests"};
 };
 
 TEST_F(RecentlySavedRecipesDataStoreTests, KeepsTheLatestSavedFirstAcrossReplaceAddAndRemove) {
@@ -179,7 +180,7 @@ TEST_F(RecentlySavedRecipesDataStoreTests, ReadsOnAnotherThreadSeeEachWriteWhole
 }
 
 TEST_F(RecentlySavedRecipesDataStoreTests, WritesFailWithTheDatabasesErrorWhenItCannotOpen) {
-    TemporaryFolder::write(folder / "file", "not a folder");
+    StoreholdTests::write(folder / "file", "not a folder");
     RecentlySavedRecipesDataStore store(Database::make(folder.url("file/default.realm")));
     EXPECT_THROW(store.addRecentlySavedRecipes({bookmark(1, 1)}), Storehold::DatabaseError);
     EXPECT_THROW(store.replaceRecentlySavedRecipes({}), Storehold::DatabaseError);

@@ -1,7 +1,7 @@
 #include "Outside/Storehold/TipEditDataStore.hpp"
 
-#include "Outside/Storehold/Tests/TemporaryFolder.hpp"
 #include "Platform/Dispatch/MainQueue.hpp"
+#include "Platform/Foundation/Testing/TemporaryDirectory.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ using Storehold::DatabaseConnection;
 using Storehold::ImageEditPredicate;
 using Storehold::TipEditDataStore;
 using Storehold::TipEditPredicate;
-using StoreholdTests::TemporaryFolder;
+using Foundation::Testing::TemporaryDirectory;
 using Status = ImageEdit::UploaderStatus;
 
 Entityset::Image serverImage(std::string id) {
@@ -76,7 +76,7 @@ protected:
         return std::make_shared<TipEditDataStore>(Database::make(folder.url("default.realm")));
     }
 
-    TemporaryFolder folder;
+    TemporaryDirectory folder{"StoreholdTests"};
 };
 
 TEST_F(TipEditDataStoreTests, StoresADraftWithItsSectionsAndImagesAndReadsItBackAfterReopening) {

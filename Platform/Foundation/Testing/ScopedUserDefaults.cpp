@@ -1,30 +1,10 @@
 #include "Platform/Foundation/Testing/ScopedUserDefaults.hpp"
 
-#include "Platform/Base/Assertions.hpp"
 #include "Platform/Foundation/UserDefaultsRegistry.hpp"
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <system_error>
-
 namespace Foundation::Testing {
-namespace {
 
-std::string makeTemporaryFolder() {
-    const char* variable = std::getenv("TMPDIR");
-    std::string pattern = std::string(variable != nullptr && variable[0] == '/' ? variable : "/tmp") +
-                          "/tessel-user-defaults-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        Base::fatalError("cannot make a folder for user defaults: " + std::string(std::strerror(errno)));
-    }
-    return pattern;
-}
-
-} // namespace
-
-ScopedUserDefaults::ScopedUserDefaults() : root_(makeTemporaryFolder()) {
+ScopedUserDefaults::ScopedUserDefaults() {
     UserDefaultsRegistry& registry = UserDefaultsRegistry::shared();
     registry.reset();
     previousRoot_ = registry.setRoot(root_);
@@ -34,8 +14,7 @@ ScopedUserDefaults::~ScopedUserDefaults() {
     UserDefaultsRegistry& registry = UserDefaultsRegistry::shared();
     registry.reset();
     registry.setRoot(std::move(previousRoot_));
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
+    // The folder itself goes with its member, after this.
 }
 
 std::string ScopedUserDefaults::filePath(std::string_view domainName) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Foundation/Testing/TemporaryDirectory.hpp"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,7 +30,8 @@ public:
     static void finishPendingWrites();
 
 private:
-    std::string root_;
+    TemporaryDirectory folder_{"tessel-user-defaults"};
+    std::string root_ = folder_.path().string();
     std::optional<std::string> previousRoot_;
 };
 

@@ -3,6 +3,7 @@
 #include "Platform/Foundation/OSLog.hpp"
 #include "Platform/Foundation/Testing/RecordingLogSink.hpp"
 #include "Platform/Foundation/Testing/ScopedMainBundle.hpp"
+#include "Platform/Foundation/Testing/TemporaryDirectory.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,16 +21,6 @@ using Foundation::Testing::ScopedMainBundle;
 
 class BundleLocation : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "BundleLocationTests-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    }
-
     // An (empty) library file and a bundle folder, both relative to root.
     void layout(const std::string& library, const std::string& bundle) const {
         fs::create_directories((root / library).parent_path());
@@ -37,7 +28,8 @@ protected:
         if (!bundle.empty()) fs::create_directories(root / bundle);
     }
 
-    fs::path root;
+    const Foundation::Testing::TemporaryDirectory scratch{"BundleLocationTests"};
+    const fs::path root = scratch.path();
 };
 
 TEST_F(BundleLocation, FindsTheBundleOfTheBuildTreeAndOfAnInstall) {

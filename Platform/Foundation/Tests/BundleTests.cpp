@@ -3,6 +3,7 @@
 #include "Platform/Foundation/PropertyListSerialization.hpp"
 #include "Platform/Foundation/Testing/RecordingLogSink.hpp"
 #include "Platform/Foundation/Testing/ScopedPreferredLanguages.hpp"
+#include "Platform/Foundation/Testing/TemporaryDirectory.hpp"
 
 #include <gtest/gtest.h>
 
@@ -42,25 +43,16 @@ std::shared_ptr<Bundle> sample(Strings languages = {"en"}) {
 // A scratch folder, removed with everything in it.
 class TemporaryFolder {
 public:
-    TemporaryFolder() {
-        std::string pattern = (fs::temp_directory_path() / "BundleTests-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
+    const fs::path& path() const { return directory_.path(); }
     void write(const std::string& relative, std::string_view contents) const {
-        const fs::path file = path_ / relative;
+        const fs::path file = directory_ / relative;
         fs::create_directories(file.parent_path());
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
     }
 
 private:
-    fs::path path_;
+    Foundation::Testing::TemporaryDirectory directory_{"BundleTests"};
 };
 
 std::vector<RecordingLogSink::Record> bundleLogs(const RecordingLogSink& sink) {

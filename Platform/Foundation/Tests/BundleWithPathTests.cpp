@@ -1,4 +1,5 @@
 #include "Platform/Foundation/Bundle.hpp"
+#include "Platform/Foundation/Testing/TemporaryDirectory.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,21 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 using Foundation::Bundle;
 
-class Folder {
-public:
-    Folder() {
-        std::string pattern = (fs::temp_directory_path() / "BundleWithPathTests-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~Folder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
+struct Folder : Foundation::Testing::TemporaryDirectory {
+    Folder() : TemporaryDirectory("BundleWithPathTests") {}
 };
 
 TEST(BundleWithPath, EverySpellingOfAFolderGivesOneObjectThatKeepsWhatItRead) {

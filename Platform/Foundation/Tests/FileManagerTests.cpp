@@ -1,6 +1,7 @@
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/Foundation/FileManagerError.hpp"
 #include "Platform/Foundation/LocalizedError.hpp"
+#include "Platform/Foundation/Testing/TemporaryDirectory.hpp"
 #include "Platform/Foundation/URL.hpp"
 
 #include <gtest/gtest.h>
@@ -23,16 +24,6 @@ using Code = FileManagerError::Code;
 
 class FileManagerTests : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "FileManagerTests-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    }
-
     URL url(const std::string& relative, bool isDirectory = false) const {
         return URL::fileURLWithPath((root / relative).string(), isDirectory);
     }
@@ -55,7 +46,8 @@ protected:
     }
 
     FileManager manager;
-    fs::path root;
+    const Foundation::Testing::TemporaryDirectory scratch{"FileManagerTests"};
+    const fs::path root = scratch.path();
 };
 
 TEST_F(FileManagerTests, MovesAFileAndRefusesAnExistingDestination) {

@@ -154,3 +154,39 @@ TEST(TextUtilitiesTests, RepairsIllFormedUTF8OneReplacementPerMaximalSubpart) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(TextUtilitiesTests, AppendingUTF8EncodesEachLengthAndRefusesWhatIsNoScalar) {
+    struct Case {
+        char32_t scalar;
+        std::string expected;  // empty: refused
+    };
+    const Case cases[] = {
+        {0x00, "\0"s},
+        {0x7F, "\x7F"},
+        {0x80, "\xC2\x80"},
+        {0x7FF, "\xDF\xBF"},
+        {0x800, "\xE0\xA0\x80"},
+        {0xD7FF, "\xED\x9F\xBF"},
+        {0xD800, ""},
+        {0xDBFF, ""},
+        {0xDC00, ""},
+        {0xDFFF, ""},
+        {0xE000, "\xEE\x80\x80"},
+        {0xFFFF, "\xEF\xBF\xBF"},
+        {0x10000, "\xF0\x90\x80\x80"},
+        {0x10FFFF, "\xF4\x8F\xBF\xBF"},
+        {0x110000, ""},
+        {0xFFFFFFFF, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<std::uint32_t>(c.scalar));
+        std::string out = "a";
+        EXPECT_EQ(Foundation::appendUTF8(out, c.scalar), !c.expected.empty());
+        EXPECT_EQ(out, "a" + c.expected);
+        EXPECT_TRUE(Foundation::isValidUTF8(out));
+    }
+}
+
+} // namespace

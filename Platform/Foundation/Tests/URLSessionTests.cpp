@@ -1,7 +1,7 @@
 #include "Platform/Foundation/URLSession.hpp"
 
+#include "Platform/Foundation/Testing/LoopbackServer.hpp"
 #include "Platform/Foundation/Tests/URLSessionTestRecorder.hpp"
-#include "Platform/Foundation/Tests/URLSessionTestServer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace {
@@ -27,6 +28,9 @@ using Foundation::URLSession;
 using Foundation::URLSessionConfiguration;
 using Foundation::URLSessionTask;
 using Code = URLError::Code;
+using Foundation::Testing::LoopbackServer;
+
+URL at(const LoopbackServer& server, std::string_view path) { return *URL::fromString(server.url(path)); }
 
 constexpr std::size_t downloadSize = 1 << 20;
 
@@ -115,9 +119,9 @@ protected:
         return recorder.first();
     }
     URLSessionTestResult load(URLRequest request) { return load(makeSession(), std::move(request)); }
-    URLSessionTestResult load(std::string_view path) { return load(URLRequest(server.url(path))); }
+    URLSessionTestResult load(std::string_view path) { return load(URLRequest(at(server, path))); }
 
-    URLSessionTestServer server;
+    LoopbackServer server;
     Dispatch::DispatchQueue queue{"URLSessionTest.delegate"};
 };
 
@@ -130,7 +134,7 @@ TEST_F(URLSessionTest, DataTaskDeliversStatusHeadersAndBodyOnTheDelegateQueue) {
     EXPECT_TRUE(result.onDelegateQueue);
     const auto& response = *result.http();
     EXPECT_EQ(response.statusCode(), 200);
-    EXPECT_EQ(response.url(), server.url("/hello"));
+    EXPECT_EQ(response.url(), at(server, "/hello"));
     EXPECT_EQ(response.value("content-type"), "text/plain; charset=UTF-8");
     EXPECT_EQ(response.value("CONTENT-TYPE"), response.value("Content-Type"));
     EXPECT_EQ(response.mimeType(), "text/plain");
@@ -142,7 +146,7 @@ TEST_F(URLSessionTest, DataTaskDeliversStatusHeadersAndBodyOnTheDelegateQueue) {
 TEST_F(URLSessionTest, MethodBodyAndHeaderFieldsReachTheServer) {
     URLSessionConfiguration configuration;
     configuration.httpAdditionalHeaders = {{"X-Session", "from session"}, {"X-Both", "from session"}};
-    URLRequest request(server.url("/echo"));
+    URLRequest request(at(server, "/echo"));
     request.httpMethod = "POST";
     request.httpBody = Data::fromString("payload");
     request.setValue("application/json", "Content-Type");
@@ -180,7 +184,7 @@ TEST_F(URLSessionTest, EachMethodIsSentAsWritten) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.method);
         std::size_t before = server.receivedCount();
-        URLRequest request(server.url("/echo"));
+        URLRequest request(at(server, "/echo"));
         request.httpMethod = c.method;
         if (c.body) request.httpBody = Data::fromString(*c.body);
 
@@ -210,7 +214,7 @@ TEST_F(URLSessionTest, RedirectsAreFollowedToHttpOnly) {
     auto followed = load("/redirect");
     ASSERT_EQ(followed.error, nullptr);
     EXPECT_EQ(followed.http()->statusCode(), 200);
-    EXPECT_EQ(followed.http()->url(), server.url("/hello"));
+    EXPECT_EQ(followed.http()->url(), at(server, "/hello"));
     EXPECT_EQ(followed.body(), "hello");
 
     EXPECT_EQ(load("/redirect-ftp").errorCode(), Code::unsupportedURL);
@@ -266,9 +270,9 @@ TEST_F(URLSessionTest, BodiesLongerThanTheSessionLimitFailTheTask) {
         configuration.maximumDownloadLength = c.download ? c.limit : 1;
         URLSessionTestRecorder recorder(queue);
         if (c.download) {
-            makeSession(configuration)->downloadTask(server.url(c.path), recorder.downloadHandler())->resume();
+            makeSession(configuration)->downloadTask(at(server, c.path), recorder.downloadHandler())->resume();
         } else {
-            makeSession(configuration)->dataTask(server.url(c.path), recorder.dataHandler())->resume();
+            makeSession(configuration)->dataTask(at(server, c.path), recorder.dataHandler())->resume();
         }
         auto result = recorder.first();
         queue.sync([] {});
@@ -286,7 +290,7 @@ TEST_F(URLSessionTest, BodiesLongerThanTheSessionLimitFailTheTask) {
             EXPECT_EQ(result.errorCode(), Code::dataLengthExceedsMaximum);
             auto* error = dynamic_cast<const URLError*>(result.error.get());
             ASSERT_NE(error, nullptr);
-            EXPECT_EQ(error->failingURL(), server.url(c.path));
+            EXPECT_EQ(error->failingURL(), at(server, c.path));
             EXPECT_FALSE(result.data.has_value());
             EXPECT_FALSE(result.location.has_value());
         }
@@ -309,7 +313,7 @@ TEST_F(URLSessionTest, TheDefaultLimitsHoldAgainstACompressedBomb) {
 
 TEST_F(URLSessionTest, DownloadWritesTheBodyToATemporaryFileRemovedAfterTheHandler) {
     URLSessionTestRecorder recorder(queue);
-    makeSession()->downloadTask(server.url("/bytes"), recorder.downloadHandler())->resume();
+    makeSession()->downloadTask(at(server, "/bytes"), recorder.downloadHandler())->resume();
     auto result = recorder.first();
 
     ASSERT_EQ(result.error, nullptr);
@@ -333,7 +337,7 @@ TEST_F(URLSessionTest, AFileMovedByTheHandlerIsKept) {
     auto handler = recorder.downloadHandler([&](const URL& location) {
         std::filesystem::rename(location.path(), destination);
     });
-    makeSession()->downloadTask(server.url("/hello"), handler)->resume();
+    makeSession()->downloadTask(at(server, "/hello"), handler)->resume();
     auto result = recorder.first();
 
     ASSERT_EQ(result.error, nullptr);
@@ -349,7 +353,7 @@ TEST_F(URLSessionTest, CancellingARunningTaskCompletesItOnceWithCancelled) {
     // Waiting for the response, and halfway through the body of a download.
     for (const Case& c : {Case{"/block", false}, Case{"/block", true}, Case{"/stall", true}}) {
         SCOPED_TRACE(std::string(c.path) + (c.download ? " download" : " data"));
-        URLSessionTestServer local;
+        LoopbackServer local;
         local.routes().Get("/block", [&](const httplib::Request&, httplib::Response& response) {
             local.gate();
             response.set_content("late", "text/plain");
@@ -368,9 +372,9 @@ TEST_F(URLSessionTest, CancellingARunningTaskCompletesItOnceWithCancelled) {
         URLSessionTestRecorder recorder(queue);
         std::shared_ptr<URLSessionTask> task;
         if (c.download) {
-            task = session->downloadTask(local.url(c.path), recorder.downloadHandler());
+            task = session->downloadTask(at(local, c.path), recorder.downloadHandler());
         } else {
-            task = session->dataTask(local.url(c.path), recorder.dataHandler());
+            task = session->dataTask(at(local, c.path), recorder.dataHandler());
         }
         task->resume();
         ASSERT_TRUE(local.waitForGated(1));
@@ -379,7 +383,7 @@ TEST_F(URLSessionTest, CancellingARunningTaskCompletesItOnceWithCancelled) {
         task->cancel();
         ASSERT_TRUE(recorder.waitFor(1));
         // A later load on the same worker: by its end the cancelled transfer is gone.
-        auto probe = load(session, URLRequest(server.url("/hello")));
+        auto probe = load(session, URLRequest(at(server, "/hello")));
         queue.sync([] {});
 
         auto results = recorder.results();
@@ -387,7 +391,7 @@ TEST_F(URLSessionTest, CancellingARunningTaskCompletesItOnceWithCancelled) {
         EXPECT_EQ(results[0].errorCode(), Code::cancelled);
         auto* error = dynamic_cast<const URLError*>(results[0].error.get());
         ASSERT_NE(error, nullptr);
-        EXPECT_EQ(error->failingURL(), local.url(c.path));
+        EXPECT_EQ(error->failingURL(), at(local, c.path));
         EXPECT_EQ(results[0].response, nullptr);
         EXPECT_FALSE(results[0].location.has_value());
         EXPECT_FALSE(results[0].data.has_value());
@@ -399,7 +403,7 @@ TEST_F(URLSessionTest, CancellingARunningTaskCompletesItOnceWithCancelled) {
 
 TEST_F(URLSessionTest, CancelBeforeResumeCompletesOnceAndSendsNothing) {
     URLSessionTestRecorder recorder(queue);
-    auto task = makeSession()->downloadTask(server.url("/hello"), recorder.downloadHandler());
+    auto task = makeSession()->downloadTask(at(server, "/hello"), recorder.downloadHandler());
     EXPECT_EQ(task->state(), URLSessionTask::State::suspended);
 
     task->cancel();
@@ -430,7 +434,7 @@ TEST_F(URLSessionTest, CancelRacingCompletionDeliversExactlyOnce) {
             ++*counter;
             record(std::move(data), std::move(response), std::move(error));
         };
-        tasks.push_back(session->dataTask(server.url("/hello"), handler));
+        tasks.push_back(session->dataTask(at(server, "/hello"), handler));
     }
     std::thread canceller([&] {
         for (std::size_t i = count; i-- > 0;) tasks[i]->cancel();
@@ -501,7 +505,7 @@ TEST_F(URLSessionTest, InvalidMethodsAndHeaderFieldsAreRefusedBeforeSending) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         URLSessionConfiguration configuration;
-        URLRequest request(server.url("/echo"));
+        URLRequest request(at(server, "/echo"));
         request.httpMethod = c.method;
         if (c.fromSession) {
             configuration.httpAdditionalHeaders.set(c.name, c.value);
@@ -528,7 +532,7 @@ TEST_F(URLSessionTest, NoProgressWithinTheTimeLimitFailsWithTimedOut) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        URLSessionTestServer local;
+        LoopbackServer local;
         local.routes().Get("/block", [&](const httplib::Request&, httplib::Response& response) {
             local.gate();
             response.set_content("late", "text/plain");
@@ -536,7 +540,7 @@ TEST_F(URLSessionTest, NoProgressWithinTheTimeLimitFailsWithTimedOut) {
         URLSessionConfiguration configuration;
         configuration.timeoutIntervalForRequest = c.sessionRequestLimit;
         configuration.timeoutIntervalForResource = c.sessionResourceLimit;
-        URLRequest request(local.url("/block"), c.requestLimit);
+        URLRequest request(at(local, "/block"), c.requestLimit);
 
         auto started = std::chrono::steady_clock::now();
         auto result = load(makeSession(configuration), request);
@@ -571,7 +575,7 @@ TEST_F(URLSessionTest, AConnectionClosedMidBodyIsNetworkConnectionLost) {
     EXPECT_EQ(load("/partial").errorCode(), Code::networkConnectionLost);
 
     URLSessionTestRecorder recorder(queue);
-    makeSession()->downloadTask(server.url("/partial"), recorder.downloadHandler())->resume();
+    makeSession()->downloadTask(at(server, "/partial"), recorder.downloadHandler())->resume();
     auto result = recorder.first();
     EXPECT_EQ(result.errorCode(), Code::networkConnectionLost);
     EXPECT_FALSE(result.location.has_value());
@@ -584,7 +588,7 @@ TEST_F(URLSessionTest, TheSharedSessionIsOneAndDeliversOnItsOwnQueue) {
     EXPECT_EQ(shared->configuration().timeoutIntervalForRequest, 60.0);
 
     URLSessionTestRecorder recorder(shared->delegateQueue());
-    shared->downloadTask(server.url("/hello"), recorder.downloadHandler())->resume();
+    shared->downloadTask(at(server, "/hello"), recorder.downloadHandler())->resume();
     auto result = recorder.first();
 
     ASSERT_EQ(result.error, nullptr);

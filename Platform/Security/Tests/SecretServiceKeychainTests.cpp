@@ -1,3 +1,4 @@
+#include "Platform/Foundation/Testing/TemporaryDirectory.hpp"
 #include "Platform/Security/SecItem.hpp"
 #include "Platform/Security/SecItemConstants.hpp"
 #include "Platform/Security/SecretServiceKeychain.hpp"
@@ -111,8 +112,8 @@ TEST(SecretServiceKeychain, KeepsItemsInAnUnlockedKeyringOnAPrivateSessionBus) {
                      << (keyring ? "" : " (gnome-keyring-daemon missing)");
     }
 
-    std::string scratch = (std::filesystem::temp_directory_path() / "tessel-keyring-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(scratch.data()), nullptr);
+    const Foundation::Testing::TemporaryDirectory home("tessel-keyring");
+    const std::string scratch = home.path().string();
     std::filesystem::create_directories(scratch + "/run");
     std::filesystem::permissions(scratch + "/run", std::filesystem::perms::owner_all);
     std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
@@ -132,7 +133,6 @@ TEST(SecretServiceKeychain, KeepsItemsInAnUnlockedKeyringOnAPrivateSessionBus) {
     std::array<char, 4096> buffer{};
     while (std::size_t count = std::fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), count);
     int status = ::pclose(pipe);
-    std::filesystem::remove_all(scratch);
 
     ASSERT_TRUE(WIFEXITED(status)) << output;
     EXPECT_EQ(WEXITSTATUS(status), 0) << output;

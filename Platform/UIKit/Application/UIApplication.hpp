@@ -23,6 +23,7 @@ class UIWindow;
 
 namespace detail {
 struct ApplicationTestingAccess;
+struct ApplicationStateReadAccess;
 }
 
 // The process's application object: its windows, its state, the badge, link opening and the
@@ -48,8 +49,11 @@ public:
     std::vector<std::shared_ptr<UIWindow>> windows() const;
     std::shared_ptr<UIWindow> keyWindow() const;
 
-    // Active until moved.
-    State applicationState() const { return state_.load(std::memory_order_acquire); }
+    // Active until moved. Each read is counted for UIKit::Testing::applicationStateReadCount().
+    State applicationState() const {
+        stateReads_.fetch_add(1, std::memory_order_relaxed);
+        return state_.load(std::memory_order_acquire);
+    }
 
     int64_t applicationIconBadgeNumber() const { return badgeNumber_.load(std::memory_order_relaxed); }
     void setApplicationIconBadgeNumber(int64_t number) { badgeNumber_.store(number, std::memory_order_relaxed); }
@@ -84,6 +88,7 @@ public:
 
 private:
     friend struct detail::ApplicationTestingAccess;
+    friend struct detail::ApplicationStateReadAccess;
 
     std::shared_ptr<ApplicationURLOpener> urlOpener() const;
     void setURLOpener(std::shared_ptr<ApplicationURLOpener> opener);
@@ -91,6 +96,7 @@ private:
     void setPreferredContentSizeCategory(UIContentSizeCategory category);
 
     std::atomic<State> state_{State::active};
+    mutable std::atomic<std::uint64_t> stateReads_{0};
     std::atomic<int64_t> badgeNumber_{0};
     std::atomic<bool> networkActivityVisible_{false};
     mutable std::mutex openerMutex_;

@@ -1,10 +1,10 @@
 #include "Platform/UIKit/Detail/FontRegistry.hpp"
 
 #include "Platform/Base/Assertions.hpp"
+#include "Platform/Foundation/FileContents.hpp"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 #include <tuple>
@@ -27,28 +27,17 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-// The whole file, or the errno of the failure.
+// The whole file, or the errno of the failure (EIO when none is known).
 std::shared_ptr<const std::vector<unsigned char>> readFile(const std::string& path, int& error) {
+    auto contents = Foundation::contentsOfFile(path);
+    if (contents.isFailure()) {
+        const int posixError = contents.failureValue().posixError();
+        error = posixError != 0 ? posixError : EIO;
+        return nullptr;
+    }
     error = 0;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        error = errno != 0 ? errno : ENOENT;
-        return nullptr;
-    }
-    auto bytes = std::make_shared<std::vector<unsigned char>>();
-    unsigned char buffer[65536];
-    std::size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes->insert(bytes->end(), buffer, buffer + count);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) {
-        error = EIO;
-        return nullptr;
-    }
-    return bytes;
+    return std::make_shared<const std::vector<unsigned char>>(std::move(contents.successValue().mutableBytes()));
 }
-
 std::vector<std::shared_ptr<const FontFace>> findSystemFaces() {
     // DejaVu Sans as the Debian package installs it; the upright faces of normal width only.
     constexpr std::string_view directories[] = {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu",

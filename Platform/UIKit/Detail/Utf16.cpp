@@ -1,5 +1,7 @@
 #include "Platform/UIKit/Detail/Utf16.hpp"
 
+#include "Platform/Foundation/TextUtilities.hpp"
+
 #include <cstdint>
 
 namespace UIKit::Detail {
@@ -13,24 +15,6 @@ void appendUTF16(std::u16string& out, char32_t scalar) {
         scalar -= 0x10000;
         out.push_back(static_cast<char16_t>(0xD800 + (scalar >> 10)));
         out.push_back(static_cast<char16_t>(0xDC00 + (scalar & 0x3FF)));
-    }
-}
-
-void appendUTF8(std::string& out, char32_t scalar) {
-    if (scalar < 0x80) {
-        out.push_back(static_cast<char>(scalar));
-    } else if (scalar < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (scalar >> 6)));
-        out.push_back(static_cast<char>(0x80 | (scalar & 0x3F)));
-    } else if (scalar < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (scalar >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((scalar >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (scalar & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (scalar >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((scalar >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((scalar >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (scalar & 0x3F)));
     }
 }
 
@@ -111,12 +95,11 @@ std::string utf8FromUTF16(std::u16string_view text) {
         const bool pair = unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
                           text[i + 1] <= 0xDFFF;
         if (pair) {
-            appendUTF8(out, 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(text[i + 1]) - 0xDC00));
+            Foundation::appendUTF8(out, 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(text[i + 1]) - 0xDC00));
             ++i;
-        } else if (unit >= 0xD800 && unit <= 0xDFFF) {
-            appendUTF8(out, replacement);
-        } else {
-            appendUTF8(out, unit);
+        } else if (!Foundation::appendUTF8(out, unit)) {
+            // A lone surrogate.
+            Foundation::appendUTF8(out, replacement);
         }
     }
     return out;

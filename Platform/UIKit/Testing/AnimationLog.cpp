@@ -51,10 +51,35 @@ const CATransition* AnimationLog::Record::transition() const {
 
 bool AnimationLog::Record::isRunning() const { return animation && !animation->hasStopped(); }
 
-AnimationLog::AnimationLog() : previous_(detail::AnimationContext::installLog(this)) {}
+AnimationLog::AnimationLog() : previous_(detail::AnimationContext::installObserver(this)) {}
 
 // Logs nest as the scopes that hold them do.
-AnimationLog::~AnimationLog() { detail::AnimationContext::installLog(previous_); }
+AnimationLog::~AnimationLog() { detail::AnimationContext::installObserver(previous_); }
+
+size_t AnimationLog::blockBegan(const detail::AnimationObserver::Block& block) {
+    blocks_.push_back({block, {}, {}});
+    return blocks_.size() - 1;
+}
+
+void AnimationLog::keyframeBegan(size_t block, double relativeStartTime, double relativeDuration) {
+    blocks_[block].keyframes.push_back({relativeStartTime, relativeDuration, {}});
+}
+
+void AnimationLog::animationAdded(Added added) {
+    const std::optional<size_t> block = added.block;
+    records_.push_back({std::move(added)});
+    if (block) blocks_[*block].records.push_back(records_.size() - 1);
+}
+
+void AnimationLog::keyframeChanged(size_t block, const CAAnimation& animation) {
+    // The record that holds the animation.
+    for (size_t i = records_.size(); i-- > 0;) {
+        if (records_[i].animation.get() == &animation) {
+            blocks_[block].keyframes.back().records.push_back(i);
+            return;
+        }
+    }
+}
 
 std::vector<const AnimationLog::Record*> AnimationLog::recordsOn(const CALayer& layer) const {
     std::vector<const Record*> found;

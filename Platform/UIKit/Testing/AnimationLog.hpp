@@ -3,6 +3,7 @@
 #include "Platform/CoreGraphics/CGFloat.hpp"
 #include "Platform/UIKit/Animation/AnimationValue.hpp"
 #include "Platform/UIKit/Animation/CAKeyframeAnimation.hpp"
+#include "Platform/UIKit/Animation/Detail/AnimationObserver.hpp"
 #include "Platform/UIKit/View/UIViewAnimationOptions.hpp"
 
 #include <cstddef>
@@ -17,9 +18,6 @@ class CAAnimation;
 class CALayer;
 class CATransition;
 class UIView;
-namespace detail {
-struct AnimationLogWriter;
-}
 } // namespace UIKit
 
 namespace UIKit::Testing {
@@ -28,29 +26,14 @@ namespace UIKit::Testing {
 // transition, animateKeyframes, also those that animated nothing) and every animation it put on a
 // layer, implicit actions of standalone layers included. Scoped: a test makes one, and a newer log
 // takes over until it goes, so records never leak between tests. Main thread only.
-class AnimationLog {
+class AnimationLog : private detail::AnimationObserver {
 public:
-    enum class Kind { basic, spring, keyframes, transition, implicit };
+    using Kind = detail::AnimationObserver::Kind;
+    using Spring = detail::AnimationObserver::Spring;
 
-    struct Spring {
-        CoreGraphics::CGFloat dampingRatio = 1;
-        CoreGraphics::CGFloat initialVelocity = 0;
-        friend bool operator==(const Spring&, const Spring&) = default;
-    };
-
-    // An animation put on a layer under its key.
-    struct Record {
-        Kind kind = Kind::basic;
-        std::weak_ptr<CALayer> layer;
-        std::string key;
-        std::shared_ptr<const CAAnimation> animation;
-        double duration = 0;
-        double delay = 0;
-        UIViewAnimationOptions options;
-        UIViewKeyframeAnimationOptions keyframeOptions;
-        // The block that started it (an index into blocks()); none for an implicit action.
-        std::optional<size_t> block;
-
+    // An animation put on a layer under its key; its block is an index into blocks(), none for an
+    // implicit action.
+    struct Record : detail::AnimationObserver::Added {
         bool isOn(const CALayer& layer) const;
         bool isOn(const UIView& view) const;
         // The model value before the change; none for a transition.
@@ -73,19 +56,13 @@ public:
     };
 
     // A view animation block, with its effective timing (a nested block's inherited one).
-    struct Block {
-        Kind kind = Kind::basic;
-        double duration = 0;
-        double delay = 0;
-        UIViewAnimationOptions options;
-        UIViewKeyframeAnimationOptions keyframeOptions;
-        std::optional<Spring> spring;
+    struct Block : detail::AnimationObserver::Block {
         std::vector<Keyframe> keyframes;
         std::vector<size_t> records;
     };
 
     AnimationLog();
-    ~AnimationLog();
+    ~AnimationLog() override;
     AnimationLog(const AnimationLog&) = delete;
     AnimationLog& operator=(const AnimationLog&) = delete;
 
@@ -99,11 +76,15 @@ public:
     void clear();
 
 private:
-    friend struct detail::AnimationLogWriter;
+    size_t blockBegan(const detail::AnimationObserver::Block& block) override;
+    void keyframeBegan(size_t block, double relativeStartTime, double relativeDuration) override;
+    void animationAdded(Added added) override;
+    void keyframeChanged(size_t block, const CAAnimation& animation) override;
+    size_t generation() const override { return generation_; }
 
     std::vector<Record> records_;
     std::vector<Block> blocks_;
-    AnimationLog* previous_ = nullptr;
+    detail::AnimationObserver* previous_ = nullptr;
     // Changes with clear(), so that a block still running then no longer writes into it.
     size_t generation_ = 0;
 };

@@ -1,4 +1,5 @@
 #include "Platform/Foundation/NSError.hpp"
+#include "Platform/Foundation/Testing/TemporaryDirectory.hpp"
 #include "Platform/UIKit/CoreText/CTFontManager.hpp"
 #include "Platform/UIKit/CoreText/CTFontManagerError.hpp"
 #include "Platform/UIKit/Testing/FontRegistrationRecorder.hpp"
@@ -27,24 +28,19 @@ std::int64_t codeOf(const Base::AnyError& error) {
     return nsError->code();
 }
 
+// A font file of these bytes in a folder of its own.
 class ScratchFile {
 public:
-    explicit ScratchFile(const std::string& contents)
-        : path_(std::filesystem::temp_directory_path() /
-                ("uikit-font-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++) + ".ttf")) {
+    explicit ScratchFile(const std::string& contents) {
         std::FILE* file = std::fopen(path_.c_str(), "wb");
         std::fwrite(contents.data(), 1, contents.size(), file);
         std::fclose(file);
     }
-    ~ScratchFile() { std::filesystem::remove(path_); }
     Foundation::URL url() const { return Foundation::URL::fileURLWithPath(path_.string()); }
 
 private:
-    static int& counter() {
-        static int value = 0;
-        return value;
-    }
-    std::filesystem::path path_;
+    const Foundation::Testing::TemporaryDirectory folder_{"uikit-font"};
+    const std::filesystem::path path_ = folder_ / "font.ttf";
 };
 
 TEST(CTFontManagerTests, registeredFileProvidesItsFamilyUntilUnregistered) {

@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/Testing/ScopedMainBundle.hpp"
+#include "Platform/Foundation/Testing/TemporaryDirectory.hpp"
 #include "Platform/UIKit/Tests/DrawingTestSupport.hpp"
 #include "Platform/UIKit/Tests/Fixtures/EncodedImages.hpp"
 
@@ -27,10 +28,6 @@ namespace fs = std::filesystem;
 class UIImageNamedTests : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("uikit-images-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
         write("Icon/ChevronBack.png", *solidImage(4, 4, red)->pngData());
         write("Icon/ChevronBack@2x.png", *solidImage(8, 8, green)->pngData());
         write("Icon/ChevronBack@3x.png", *solidImage(12, 12, blue)->pngData());
@@ -43,8 +40,6 @@ protected:
         bundle_ = Foundation::Bundle::fromPath(root_.string());
         ASSERT_NE(bundle_, nullptr);
     }
-    void TearDown() override { fs::remove_all(root_); }
-
     void write(const std::string& name, const Foundation::Data& data) {
         const fs::path path = root_ / "Assets" / name;
         fs::create_directories(path.parent_path());
@@ -56,7 +51,8 @@ protected:
         return UIImage::fromNamed(name, bundle_, UITraitCollection{.displayScale = displayScale});
     }
 
-    fs::path root_;
+    const Foundation::Testing::TemporaryDirectory scratch_{"uikit-images"};
+    const fs::path root_ = scratch_.path();
     std::shared_ptr<Foundation::Bundle> bundle_;
 };
 

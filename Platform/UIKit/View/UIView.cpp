@@ -534,7 +534,17 @@ void UIView::removeInteraction(const std::shared_ptr<UIInteraction>& interaction
     keep->didMove(nullptr);
 }
 
-bool UIView::endEditing(bool) { return false; }
+bool UIView::endEditing(bool force) {
+    (void)force;
+    const std::shared_ptr<UIWindow> window =
+        isWindow_ ? std::static_pointer_cast<UIWindow>(shared_from_this()) : this->window();
+    if (!window) return false;
+    const std::shared_ptr<UIResponder> first = window->firstResponder();
+    const auto* view = dynamic_cast<const UIView*>(first.get());
+    // Only a first responder inside this view's tree is this view's to end.
+    if (view == nullptr || !view->isDescendant(*this)) return false;
+    return first->resignFirstResponder();
+}
 
 // MARK: Appearance proxies
 

@@ -1,4 +1,5 @@
 #include "Platform/Foundation/NSError.hpp"
+#include "Platform/Foundation/Testing/TemporaryDirectory.hpp"
 #include "Platform/UserNotifications/UNError.hpp"
 #include "Platform/UserNotifications/UNMutableNotificationContent.hpp"
 #include "Platform/UserNotifications/UNNotificationAttachment.hpp"
@@ -99,13 +100,6 @@ TEST(UNNotificationRequestTest, KeepsASnapshotOfTheContent) {
 
 class TemporaryFiles : public testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/un-attachment-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        directory_ = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(directory_); }
-
     Foundation::URL file(std::string_view name, std::string_view bytes) const {
         const std::string path = directory_ + "/" + std::string(name);
         std::FILE* out = std::fopen(path.c_str(), "wb");
@@ -123,7 +117,8 @@ protected:
     Foundation::URL folder() const { return Foundation::URL::fileURLWithPath(directory_, true); }
 
 private:
-    std::string directory_;
+    const Foundation::Testing::TemporaryDirectory scratch_{"un-attachment"};
+    const std::string directory_ = scratch_.path().string();
 };
 
 using namespace std::string_view_literals;

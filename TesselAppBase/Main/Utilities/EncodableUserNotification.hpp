@@ -5,7 +5,7 @@
 namespace TesselAppBase {
 
 // Gives a JSON-encodable notification type the default encoded():
-//     class ShareToFeedLocalNotification final : public EncodableUserNotification<ShareToFeedLocalNotification>
+//     class CommentFailedLocalNotification final : public EncodableUserNotification<CommentFailedLocalNotification>
 template <class Self>
 class EncodableUserNotification : public UserNotification {
 public:

@@ -188,8 +188,8 @@ TEST(AdminToolsEnvironmentTest, Table) {
         EXPECT_EQ(environment.name(), names[i]);
         EXPECT_EQ(environment.displayName(), titles[i]);
         EXPECT_EQ(environment.coreEnvironmentOption().name(), names[i]);
-        EXPECT_EQ(environment.tesselAPIEnvironment().apiHostname,
-                  environment.coreEnvironmentOption().value().apiHostname);
+        EXPECT_EQ(environment.tesselAPIEnvironment().apiHostname(),
+                  environment.coreEnvironmentOption().value().apiHostname());
     }
     EXPECT_EQ(AdminToolsEnvironment(AdminToolsEnvironment::stagingPerimeterX).displayName().size(), 24u);
     EXPECT_EQ(AdminToolsEnvironment::fromRawValue(-1), std::nullopt);

@@ -1,6 +1,5 @@
 #include "TesselResources/Tests/Support/FixtureBundle.hpp"
 
-#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 
@@ -22,20 +21,12 @@ std::string quotedText(std::string_view text) {
 } // namespace
 
 FixtureBundle::FixtureBundle(std::optional<std::string> developmentLocalization) {
-    std::string pattern = (fs::temp_directory_path() / "TesselResourcesFixture-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    root_ = fs::path(pattern) / "Fixture.bundle";
     fs::create_directories(root_);
     std::string info = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>";
     if (developmentLocalization)
         info += "<key>CFBundleDevelopmentRegion</key><string>" + *developmentLocalization + "</string>";
     info += "</dict></plist>";
     file("Info.plist", info);
-}
-
-FixtureBundle::~FixtureBundle() {
-    std::error_code ignored;
-    fs::remove_all(root_.parent_path(), ignored);
 }
 
 FixtureBundle& FixtureBundle::table(std::string_view localization, const std::map<std::string, std::string>& texts,

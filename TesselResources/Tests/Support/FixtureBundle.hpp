@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Foundation/Bundle.hpp"
+#include "Platform/Foundation/Testing/TemporaryDirectory.hpp"
 
 #include <filesystem>
 #include <map>
@@ -16,7 +17,6 @@ namespace TesselResources::Tests {
 class FixtureBundle {
 public:
     explicit FixtureBundle(std::optional<std::string> developmentLocalization = "en");
-    ~FixtureBundle();
     FixtureBundle(const FixtureBundle&) = delete;
     FixtureBundle& operator=(const FixtureBundle&) = delete;
 
@@ -31,7 +31,8 @@ public:
     std::shared_ptr<Foundation::Bundle> bundle() const;
 
 private:
-    std::filesystem::path root_;
+    Foundation::Testing::TemporaryDirectory folder_{"TesselResourcesFixture"};
+    std::filesystem::path root_ = folder_ / "Fixture.bundle";
 };
 
 } // namespace TesselResources::Tests

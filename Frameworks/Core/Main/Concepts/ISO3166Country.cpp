@@ -26,16 +26,8 @@ std::optional<std::string> ISO3166Country::flagEmoji() const {
     constexpr char32_t offset = 0x1F1A5;
     std::string result;
     result.reserve(rawValue_.size() * 4);
-    const auto append = [&](char32_t unit) {
-        const char32_t scalar = unit + offset;
-        // Every sum lies in U+1F1A5...U+2F1A4: four UTF-8 bytes, never a surrogate.
-        if (scalar > 0x10FFFF) return false;
-        result += static_cast<char>(0xF0 | (scalar >> 18));
-        result += static_cast<char>(0x80 | ((scalar >> 12) & 0x3F));
-        result += static_cast<char>(0x80 | ((scalar >> 6) & 0x3F));
-        result += static_cast<char>(0x80 | (scalar & 0x3F));
-        return true;
-    };
+    // Every sum lies in U+1F1A5...U+2F1A4: four UTF-8 bytes, never a surrogate.
+    const auto append = [&](char32_t unit) { return Foundation::appendUTF8(result, unit + offset); };
     // Ill-formed bytes count as U+FFFD, as the platform's text decoding reads them.
     std::string repaired;
     std::string_view bytes = rawValue_;

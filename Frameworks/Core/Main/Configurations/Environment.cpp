@@ -2,11 +2,10 @@
 
 #include "Platform/Base/Assertions.hpp"
 #include "Platform/Foundation/Bundle.hpp"
-#include "Platform/Foundation/Data.hpp"
+#include "Platform/Foundation/FileContents.hpp"
 #include "Platform/Foundation/PropertyListSerialization.hpp"
 #include "Platform/Foundation/PropertyListValue.hpp"
 
-#include <cstdio>
 #include <exception>
 #include <memory>
 #include <string>
@@ -28,18 +27,6 @@ std::string missing(std::string_view what) {
     return message;
 }
 
-std::optional<Foundation::Data> readFile(const std::string& path) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) return std::nullopt;
-    Foundation::Data data;
-    auto& bytes = data.mutableBytes();
-    unsigned char buffer[4096];
-    for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;)
-        bytes.insert(bytes.end(), buffer, buffer + count);
-    if (std::ferror(file.get())) return std::nullopt;
-    return data;
-}
-
 const Foundation::Bundle& coreBundle() {
     static constexpr char anchor = 0;
     static const std::shared_ptr<Foundation::Bundle> bundle =
@@ -53,10 +40,10 @@ const Dictionary& settings() {
     static const Dictionary loaded = [] {
         const auto path = coreBundle().path("Environments", "plist");
         if (!path) Base::fatalError(missing("is missing"));
-        auto data = readFile(*path);
-        if (!data) Base::fatalError(missing("can't be read"));
+        const auto data = Foundation::contentsOfFile(*path);
+        if (data.isFailure()) Base::fatalError(missing("can't be read"));
         try {
-            auto value = Foundation::PropertyListSerialization::propertyListFromData(*data);
+            auto value = Foundation::PropertyListSerialization::propertyListFromData(data.successValue());
             if (auto* dictionary = value.as<Dictionary>()) return std::move(*dictionary);
         } catch (const std::exception&) {
             // Reported below without the parser's text, which may quote the file.
@@ -117,32 +104,32 @@ Hosts hostsOf(std::string_view name) {
 
 } // namespace
 
-Environment::Environment(std::string apiHostname_, std::string clientCredentials_, std::string anonymousToken_,
-                         std::string websiteHostname_, std::string facebookAppID_, std::string googleClientID_,
-                         std::string odnoklassnikiClientID_, std::string vkontakteClientID_,
-                         std::string cloudinaryCloudName_, std::string cloudinaryApiKey_,
-                         std::optional<std::string> perimeterXApplicationId_, std::string snowplowNetworkEndpoint_,
-                         std::string snowplowRemoteConfigurationUrl_)
-    : apiHostname(std::move(apiHostname_)),
-      clientCredentials(std::move(clientCredentials_)),
-      anonymousToken(std::move(anonymousToken_)),
-      websiteHostname(std::move(websiteHostname_)),
-      facebookAppID(std::move(facebookAppID_)),
-      googleClientID(std::move(googleClientID_)),
-      odnoklassnikiClientID(std::move(odnoklassnikiClientID_)),
-      vkontakteClientID(std::move(vkontakteClientID_)),
-      cloudinaryCloudName(std::move(cloudinaryCloudName_)),
-      cloudinaryApiKey(std::move(cloudinaryApiKey_)),
-      perimeterXApplicationId(std::move(perimeterXApplicationId_)),
-      snowplowNetworkEndpoint(std::move(snowplowNetworkEndpoint_)),
-      snowplowRemoteConfigurationUrl(std::move(snowplowRemoteConfigurationUrl_)) {}
+Environment::Environment(std::string apiHostname, std::string clientCredentials, std::string anonymousToken,
+                         std::string websiteHostname, std::string facebookAppID, std::string googleClientID,
+                         std::string odnoklassnikiClientID, std::string vkontakteClientID,
+                         std::string cloudinaryCloudName, std::string cloudinaryApiKey,
+                         std::optional<std::string> perimeterXApplicationId, std::string snowplowNetworkEndpoint,
+                         std::string snowplowRemoteConfigurationUrl)
+    : apiHostname_(std::move(apiHostname)),
+      clientCredentials_(std::move(clientCredentials)),
+      anonymousToken_(std::move(anonymousToken)),
+      websiteHostname_(std::move(websiteHostname)),
+      facebookAppID_(std::move(facebookAppID)),
+      googleClientID_(std::move(googleClientID)),
+      odnoklassnikiClientID_(std::move(odnoklassnikiClientID)),
+      vkontakteClientID_(std::move(vkontakteClientID)),
+      cloudinaryCloudName_(std::move(cloudinaryCloudName)),
+      cloudinaryApiKey_(std::move(cloudinaryApiKey)),
+      perimeterXApplicationId_(std::move(perimeterXApplicationId)),
+      snowplowNetworkEndpoint_(std::move(snowplowNetworkEndpoint)),
+      snowplowRemoteConfigurationUrl_(std::move(snowplowRemoteConfigurationUrl)) {}
 
-Environment Environment::with(std::string apiHostname_, std::string websiteHostname_,
-                              std::optional<std::string> perimeterXApplicationId_) const {
+Environment Environment::with(std::string apiHostname, std::string websiteHostname,
+                              std::optional<std::string> perimeterXApplicationId) const {
     Environment copy = *this;
-    copy.apiHostname = std::move(apiHostname_);
-    copy.websiteHostname = std::move(websiteHostname_);
-    if (perimeterXApplicationId_) copy.perimeterXApplicationId = std::move(perimeterXApplicationId_);
+    copy.apiHostname_ = std::move(apiHostname);
+    copy.websiteHostname_ = std::move(websiteHostname);
+    if (perimeterXApplicationId) copy.perimeterXApplicationId_ = std::move(perimeterXApplicationId);
     return copy;
 }
 
@@ -199,8 +186,8 @@ const Environment& Environment::productionChina() {
 
 const std::vector<std::string>& Environment::websiteHostnames() {
     static const std::vector<std::string> value = {
-        production().websiteHostname,   productionChina().websiteHostname,     staging().websiteHostname,
-        stagingMobile().websiteHostname, stagingExperimental().websiteHostname, stagingQa1().websiteHostname,
+        production().websiteHostname(),    productionChina().websiteHostname(),     staging().websiteHostname(),
+        stagingMobile().websiteHostname(), stagingExperimental().websiteHostname(), stagingQa1().websiteHostname(),
     };
     return value;
 }

@@ -8,7 +8,7 @@
 
 namespace Core {
 
-struct Environment;
+class Environment;
 
 // The server environments that can be chosen and stored. The raw values are stored in user
 // defaults and must not change.

@@ -4,6 +4,7 @@
 #include "LumoCore/Main/Utilities/Bundle.hpp"
 #include "LumoCore/Tests/Support/ScopedTypography.hpp"
 #include "Platform/Foundation/NSError.hpp"
+#include "Platform/Foundation/Testing/TemporaryDirectory.hpp"
 #include "Platform/UIKit/CoreText/CTFontManagerError.hpp"
 #include "Platform/UIKit/Testing/FontRegistrationRecorder.hpp"
 
@@ -29,19 +30,16 @@ const std::vector<std::string> bundledFontNames{"NotoSans-Bold.ttf", "NotoSans-M
 class FontFiles {
 public:
     FontFiles() {
-        std::string pattern = (fs::temp_directory_path() / "lumo-fonts-XXXXXX").string();
-        folder_ = ::mkdtemp(pattern.data());
         for (const auto& name : bundledFontNames) {
             fs::copy_file(fs::path(Bundle::framework()->bundlePath()) / name, folder_ / name);
-            urls_.push_back(URL::fileURLWithPath((folder_ / name).string()));
+            urls_.push_back(folder_.url(name));
         }
     }
-    ~FontFiles() { fs::remove_all(folder_); }
 
     const std::vector<URL>& urls() const { return urls_; }
 
 private:
-    fs::path folder_;
+    const Foundation::Testing::TemporaryDirectory folder_{"lumo-fonts"};
     std::vector<URL> urls_;
 };
 

@@ -8,9 +8,9 @@
 #include "Platform/UIKit/Animation/CASpringAnimation.hpp"
 #include "Platform/UIKit/Animation/CATransition.hpp"
 #include "Platform/UIKit/Animation/Detail/AnimationGroup.hpp"
+#include "Platform/UIKit/Animation/Detail/AnimationObserver.hpp"
 #include "Platform/UIKit/Animation/Detail/LayerValues.hpp"
 #include "Platform/UIKit/QuartzCore/CALayer.hpp"
-#include "Platform/UIKit/Testing/AnimationLog.hpp"
 #include "Platform/UIKit/View/UIView.hpp"
 #include "Platform/UIKit/View/UIWindow.hpp"
 
@@ -24,16 +24,8 @@
 
 namespace UIKit::detail {
 
-// The animation layer's hand on the log's lists.
-struct AnimationLogWriter {
-    static std::vector<Testing::AnimationLog::Record>& records(Testing::AnimationLog& log) { return log.records_; }
-    static std::vector<Testing::AnimationLog::Block>& blocks(Testing::AnimationLog& log) { return log.blocks_; }
-    static size_t generation(const Testing::AnimationLog& log) { return log.generation_; }
-};
-
 namespace {
 
-using Log = Testing::AnimationLog;
 using Groups = std::vector<std::shared_ptr<AnimationGroup>>;
 using Running = std::vector<std::pair<std::weak_ptr<CALayer>, std::shared_ptr<CAAnimation>>>;
 
@@ -63,7 +55,7 @@ struct Block {
     std::vector<Entry> entries;
     std::optional<std::pair<double, double>> keyframe; // the addKeyframe running
     std::vector<size_t> touched;                        // entries changed in it
-    Log* log = nullptr;
+    AnimationObserver* log = nullptr;
     size_t logGeneration = 0;
     size_t logBlock = 0;
 };
@@ -79,7 +71,7 @@ struct State {
     std::vector<std::unique_ptr<Block>> blocks;
     std::vector<Transaction> transactions;
     int withoutAnimation = 0;
-    Log* log = nullptr;
+    AnimationObserver* log = nullptr;
 };
 
 State& state() {
@@ -157,19 +149,19 @@ void scheduleEnd(double seconds, Running running, Groups keepAlive) {
         [running = std::move(running), keepAlive = std::move(keepAlive)] { finishRunning(running); });
 }
 
-Log* liveLog(const Block& b) {
-    Log* log = state().log;
-    return log && log == b.log && AnimationLogWriter::generation(*log) == b.logGeneration ? log : nullptr;
+AnimationObserver* liveLog(const Block& b) {
+    AnimationObserver* log = state().log;
+    return log && log == b.log && log->generation() == b.logGeneration ? log : nullptr;
 }
 
-Log::Kind logKind(AnimationContext::Kind kind) {
+AnimationObserver::Kind logKind(AnimationContext::Kind kind) {
     switch (kind) {
-    case AnimationContext::Kind::basic: return Log::Kind::basic;
-    case AnimationContext::Kind::spring: return Log::Kind::spring;
-    case AnimationContext::Kind::keyframes: return Log::Kind::keyframes;
-    case AnimationContext::Kind::transition: return Log::Kind::transition;
+    case AnimationContext::Kind::basic: return AnimationObserver::Kind::basic;
+    case AnimationContext::Kind::spring: return AnimationObserver::Kind::spring;
+    case AnimationContext::Kind::keyframes: return AnimationObserver::Kind::keyframes;
+    case AnimationContext::Kind::transition: return AnimationObserver::Kind::transition;
     }
-    return Log::Kind::basic;
+    return AnimationObserver::Kind::basic;
 }
 
 std::string calculationMode(UIViewKeyframeAnimationOptions options) {
@@ -207,7 +199,7 @@ std::shared_ptr<CAAnimation> makeAnimation(const Block& b, CALayer& layer, std::
 
 // Puts the animation on the layer for the block, with its record in the log.
 size_t addToBlock(Block& b, CALayer& layer, std::string key, std::shared_ptr<CAAnimation> animation,
-                  Log::Kind kind) {
+                  AnimationObserver::Kind kind) {
     State& s = state();
     animation->setDuration(b.p.duration);
     animation->setBeginTime(b.p.delay);
@@ -221,8 +213,8 @@ size_t addToBlock(Block& b, CALayer& layer, std::string key, std::shared_ptr<CAA
     b.entries.push_back({&layer, layer.weak_from_this(), key, animation});
     // Replacing an animation of the same key stops it unfinished; its group hears on its own.
     layer.addAnimation(animation, key);
-    if (Log* log = liveLog(b)) {
-        Log::Record record;
+    if (AnimationObserver* log = liveLog(b)) {
+        AnimationObserver::Added record;
         record.kind = kind;
         record.layer = layer.weak_from_this();
         record.key = std::move(key);
@@ -232,8 +224,7 @@ size_t addToBlock(Block& b, CALayer& layer, std::string key, std::shared_ptr<CAA
         record.options = b.p.options;
         record.keyframeOptions = b.p.keyframeOptions;
         record.block = b.logBlock;
-        AnimationLogWriter::records(*log).push_back(std::move(record));
-        AnimationLogWriter::blocks(*log)[b.logBlock].records.push_back(AnimationLogWriter::records(*log).size() - 1);
+        log->animationAdded(std::move(record));
     }
     return b.entries.size() - 1;
 }
@@ -241,16 +232,7 @@ size_t addToBlock(Block& b, CALayer& layer, std::string key, std::shared_ptr<CAA
 void touchInKeyframe(Block& b, size_t entry) {
     if (std::find(b.touched.begin(), b.touched.end(), entry) != b.touched.end()) return;
     b.touched.push_back(entry);
-    if (Log* log = liveLog(b)) {
-        // The entry's record is the one that holds its animation.
-        const auto& records = AnimationLogWriter::records(*log);
-        for (size_t i = records.size(); i-- > 0;) {
-            if (records[i].animation == b.entries[entry].animation) {
-                AnimationLogWriter::blocks(*log)[b.logBlock].keyframes.back().records.push_back(i);
-                break;
-            }
-        }
-    }
+    if (AnimationObserver* log = liveLog(b)) log->keyframeChanged(b.logBlock, *b.entries[entry].animation);
 }
 
 void noteViewChange(Block& b, CALayer& layer, std::string_view key) {
@@ -280,14 +262,14 @@ void startImplicitAction(CALayer& layer, std::string_view key) {
     Groups groups = transactionGroups(s);
     attach(*animation, groups, false);
     layer.addAnimation(animation, std::string(key));
-    if (Log* log = s.log) {
-        Log::Record record;
-        record.kind = Log::Kind::implicit;
+    if (AnimationObserver* log = s.log) {
+        AnimationObserver::Added record;
+        record.kind = AnimationObserver::Kind::implicit;
         record.layer = weak;
         record.key = std::string(key);
         record.animation = animation;
         record.duration = duration;
-        AnimationLogWriter::records(*log).push_back(std::move(record));
+        log->animationAdded(std::move(record));
     }
     scheduleEnd(duration, Running{{std::move(weak), std::move(animation)}}, std::move(groups));
 }
@@ -308,7 +290,7 @@ void addTransition(Block& b, CALayer& layer) {
     case 7: flip(*transition, "fromBottom"); break;
     default: transition->setType("fade"); break;
     }
-    addToBlock(b, layer, "transition", std::move(transition), Log::Kind::transition);
+    addToBlock(b, layer, "transition", std::move(transition), AnimationObserver::Kind::transition);
 }
 
 void endBlock(Block& b) {
@@ -391,18 +373,17 @@ void AnimationContext::run(const Parameters& p, const std::function<void()>& ani
     b.repeats = (flags & repeatBit) != 0;
     b.group = std::make_shared<AnimationGroup>(std::move(completion));
 
-    if (Log* log = s.log) {
-        Log::Block entry;
+    if (AnimationObserver* log = s.log) {
+        AnimationObserver::Block entry;
         entry.kind = logKind(b.p.kind);
         entry.duration = b.p.duration;
         entry.delay = b.p.delay;
         entry.options = b.p.options;
         entry.keyframeOptions = b.p.keyframeOptions;
-        if (b.p.kind == Kind::spring) entry.spring = Log::Spring{b.p.dampingRatio, b.p.initialVelocity};
-        AnimationLogWriter::blocks(*log).push_back(std::move(entry));
+        if (b.p.kind == Kind::spring) entry.spring = AnimationObserver::Spring{b.p.dampingRatio, b.p.initialVelocity};
         b.log = log;
-        b.logGeneration = AnimationLogWriter::generation(*log);
-        b.logBlock = AnimationLogWriter::blocks(*log).size() - 1;
+        b.logGeneration = log->generation();
+        b.logBlock = log->blockBegan(entry);
     }
     if (b.animates && b.p.kind == Kind::transition && p.transitionView && !actionsDisabled(s)) {
         addTransition(b, p.transitionView->layer());
@@ -429,7 +410,7 @@ void AnimationContext::runKeyframe(double relativeStartTime, double relativeDura
     const double duration = unitClamped(relativeDuration, 1 - start);
     auto savedKeyframe = std::exchange(b->keyframe, std::pair{start, duration});
     auto savedTouched = std::exchange(b->touched, std::vector<size_t>{});
-    if (Log* log = liveLog(*b)) AnimationLogWriter::blocks(*log)[b->logBlock].keyframes.push_back({start, duration, {}});
+    if (AnimationObserver* log = liveLog(*b)) log->keyframeBegan(b->logBlock, start, duration);
 
     if (animations) animations();
 
@@ -518,9 +499,9 @@ void AnimationContext::setCompletionBlock(std::function<void()> completion) {
                          : nullptr;
 }
 
-Testing::AnimationLog* AnimationContext::installLog(Testing::AnimationLog* log) {
+AnimationObserver* AnimationContext::installObserver(AnimationObserver* observer) {
     checkMainThread();
-    return std::exchange(state().log, log);
+    return std::exchange(state().log, observer);
 }
 
 } // namespace UIKit::detail

@@ -9,15 +9,14 @@
 namespace UIKit {
 class CALayer;
 class UIView;
-namespace Testing {
-class AnimationLog;
-}
 } // namespace UIKit
 
 namespace UIKit::detail {
 
+class AnimationObserver;
+
 // The main thread's animation state: the stack of running view animation blocks, the open layer
-// transactions and the installed test log. Layer setters report their changes here
+// transactions and the installed observer (the test log). Layer setters report their changes here
 // (layerWillChange); a view layer's change animates inside an animated block, a standalone
 // layer's change in a window starts an implicit action. Main thread only.
 class AnimationContext {
@@ -54,8 +53,8 @@ public:
     static void setAnimationDuration(double duration);
     static void setCompletionBlock(std::function<void()> completion);
 
-    // Returns the log that was installed.
-    static Testing::AnimationLog* installLog(Testing::AnimationLog* log);
+    // Returns the observer that was installed; null installs none.
+    static AnimationObserver* installObserver(AnimationObserver* observer);
 };
 
 } // namespace UIKit::detail

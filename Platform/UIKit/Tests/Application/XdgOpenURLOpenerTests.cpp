@@ -1,6 +1,7 @@
 #include "Platform/UIKit/Application/XdgOpenURLOpener.hpp"
 
 #include "Platform/Dispatch/MainQueue.hpp"
+#include "Platform/Foundation/Testing/TemporaryDirectory.hpp"
 #include "Platform/UIKit/Application/UIApplication.hpp"
 #include "Platform/UIKit/Testing/ApplicationTesting.hpp"
 
@@ -26,9 +27,6 @@ namespace fs = std::filesystem;
 class XdgOpenURLOpenerTests : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "UIKitOpenerTests-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
         if (const char* path = std::getenv("PATH")) savedPath_ = path;
         setPath(folder_.string());
         UIKit::Testing::setURLOpener(nullptr);
@@ -36,8 +34,6 @@ protected:
     void TearDown() override {
         if (savedPath_) ::setenv("PATH", savedPath_->c_str(), 1);
         else ::unsetenv("PATH");
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
         UIKit::Testing::resetApplication();
     }
 
@@ -71,7 +67,8 @@ protected:
         return heard;
     }
 
-    fs::path folder_;
+    const Foundation::Testing::TemporaryDirectory scratch_{"UIKitOpenerTests"};
+    const fs::path folder_ = scratch_.path();
     std::optional<std::string> savedPath_;
 };
 

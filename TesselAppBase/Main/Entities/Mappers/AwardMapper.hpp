@@ -3,6 +3,7 @@
 #include "Outside/Endpointry/DTOs/AwardDTO.hpp"
 #include "Outside/Entityset/Award.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/ImageMapper.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 
 namespace TesselAppBase {
 
@@ -13,7 +14,7 @@ struct AwardMapper {
         return Entityset::Award{
             .name = dto.name,
             .description = dto.description,
-            .image = dto.image ? std::optional(ImageMapper::toEntity(*dto.image)) : std::nullopt,
+            .image = detail::mapOptional<ImageMapper>(dto.image),
         };
     }
 };

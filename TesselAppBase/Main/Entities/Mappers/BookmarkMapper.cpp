@@ -1,6 +1,7 @@
 #include "TesselAppBase/Main/Entities/Mappers/BookmarkMapper.hpp"
 
 #include "TesselAppBase/Main/Entities/Mappers/CommentMapper.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/RecipeMapper.hpp"
 
 #include <utility>
@@ -18,9 +19,7 @@ Entityset::Bookmark BookmarkMapper::toEntity(const Endpointry::BookmarkDTO& dto)
 }
 
 Entityset::Bookmark BookmarkMapper::toEntity(const Endpointry::BookmarkWithCooksnapCommentDTO& dto) {
-    std::vector<Entityset::Comment> comments;
-    comments.reserve(dto.cooksnapComments.size());
-    for (const auto& comment : dto.cooksnapComments) comments.push_back(CommentMapper::toEntity(comment));
+    auto comments = detail::mapList<CommentMapper>(dto.cooksnapComments);
     return Entityset::Bookmark{
         .id = dto.id,
         .recipe = RecipeMapper::toEntity(dto.recipe),

@@ -1,13 +1,13 @@
 #include "TesselAppBase/Main/Entities/Mappers/ClaimedPerksResponseMapper.hpp"
 
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/PerkPreviewMapper.hpp"
 
 namespace TesselAppBase {
 
 Entityset::ClaimedPerksResponse ClaimedPerksResponseMapper::toEntity(const Endpointry::ClaimedPerksResultDTO& dto) {
     Entityset::ClaimedPerksResponse response;
-    response.result.reserve(dto.result.size());
-    for (const auto& preview : dto.result) response.result.push_back(PerkPreviewMapper::toEntity(preview));
+    response.result = detail::mapList<PerkPreviewMapper>(dto.result);
     return response;
 }
 

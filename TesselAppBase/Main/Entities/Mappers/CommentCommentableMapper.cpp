@@ -1,6 +1,7 @@
 #include "TesselAppBase/Main/Entities/Mappers/CommentCommentableMapper.hpp"
 
 #include "TesselAppBase/Main/Entities/Mappers/ImageMapper.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/UserThumbnailMapper.hpp"
 
 namespace TesselAppBase {
@@ -12,7 +13,7 @@ Entityset::Comment::Commentable CommentCommentableMapper::toEntity(const Endpoin
         .heading = dto.heading,
         .model = Model::fromRawValue(dto.model.rawValue()).value_or(Model::unknown),
         .user = UserThumbnailMapper::toEntity(dto.user),
-        .image = dto.image ? std::optional(ImageMapper::toEntity(*dto.image)) : std::nullopt,
+        .image = detail::mapOptional<ImageMapper>(dto.image),
     };
 }
 

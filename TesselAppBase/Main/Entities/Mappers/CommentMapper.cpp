@@ -3,6 +3,7 @@
 #include "TesselAppBase/Main/Entities/Mappers/CommentAttachmentMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/CommentClickActionMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/CommentCommentableMapper.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/MentionMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/UserMapper.hpp"
 
@@ -18,20 +19,12 @@ Entityset::Comment CommentMapper::toEntity(const Endpointry::CommentWithoutRepli
 
 Entityset::Comment CommentMapper::comment(const Endpointry::BaseCommentDTO& dto,
                                           const std::optional<std::vector<Endpointry::CommentDTO>>& replies) {
-    std::vector<Entityset::CommentAttachment> attachments;
-    attachments.reserve(dto.attachments.size());
-    for (const auto& attachment : dto.attachments) attachments.push_back(CommentAttachmentMapper::toEntity(attachment));
+    auto attachments = detail::mapList<CommentAttachmentMapper>(dto.attachments);
 
-    std::optional<std::vector<Entityset::Comment>> mappedReplies;
-    if (replies) {
-        mappedReplies.emplace();
-        mappedReplies->reserve(replies->size());
-        for (const auto& reply : *replies) mappedReplies->push_back(toEntity(reply));
-    }
+    auto mappedReplies =
+        detail::mapOptional(replies, [](const auto& list) { return detail::mapList<CommentMapper>(list); });
 
-    std::vector<Entityset::Mention> mentions;
-    mentions.reserve(dto.mentions.size());
-    for (const auto& mention : dto.mentions) mentions.push_back(MentionMapper::toEntity(mention));
+    auto mentions = detail::mapList<MentionMapper>(dto.mentions);
 
     const auto clickAction =
         CommentClickActionMapper::toEntity(dto.clickAction.value_or(Endpointry::ClickActionDTO::showThread))

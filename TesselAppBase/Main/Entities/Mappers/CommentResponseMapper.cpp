@@ -1,6 +1,7 @@
 #include "TesselAppBase/Main/Entities/Mappers/CommentResponseMapper.hpp"
 
 #include "TesselAppBase/Main/Entities/Mappers/CommentMapper.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/ReactionCountMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/UserThumbnailMapper.hpp"
 
@@ -15,13 +16,9 @@ Entityset::CommentResponse CommentResponseMapper::toEntity(const Endpointry::Com
 }
 
 Entityset::CommentResponse::Extra CommentResponseMapper::extra(const Endpointry::ReactionExtraMetadataDTO& dto) {
-    std::vector<Entityset::ReactionCount> counts;
-    counts.reserve(dto.reactionCounts.size());
-    for (const auto& count : dto.reactionCounts) counts.push_back(ReactionCountMapper::toEntity(count));
+    auto counts = detail::mapList<ReactionCountMapper>(dto.reactionCounts);
 
-    std::vector<Entityset::UserThumbnail> reacters;
-    reacters.reserve(dto.relevantReacters.size());
-    for (const auto& reacter : dto.relevantReacters) reacters.push_back(UserThumbnailMapper::toEntity(reacter));
+    auto reacters = detail::mapList<UserThumbnailMapper>(dto.relevantReacters);
 
     return Entityset::CommentResponse::Extra{
         .reactionCounts = std::move(counts),

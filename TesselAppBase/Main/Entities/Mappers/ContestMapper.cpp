@@ -3,28 +3,17 @@
 #include "TesselAppBase/Main/Entities/Mappers/AwardMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/ContestBannerMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/ImageMapper.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/RecipeWithAuthorPreviewMapper.hpp"
 
 #include <vector>
 
 namespace TesselAppBase {
 
-namespace {
-
-template <class Mapper, class DTO>
-auto mapAll(const std::vector<DTO>& dtos) {
-    std::vector<decltype(Mapper::toEntity(dtos.front()))> models;
-    models.reserve(dtos.size());
-    for (const auto& dto : dtos) models.push_back(Mapper::toEntity(dto));
-    return models;
-}
-
-} // namespace
-
 Entityset::Contest ContestMapper::toEntity(const Endpointry::ContestDTO& dto) {
     return Entityset::Contest{
         .id = dto.id,
-        .image = dto.image ? std::optional(ImageMapper::toEntity(*dto.image)) : std::nullopt,
+        .image = detail::mapOptional<ImageMapper>(dto.image),
         .name = dto.name,
         .topic = dto.topic,
         .description = dto.description,
@@ -33,14 +22,13 @@ Entityset::Contest ContestMapper::toEntity(const Endpointry::ContestDTO& dto) {
         .openedAt = dto.openedAt,
         .closedAt = dto.closedAt,
         .hashtag = dto.hashtag,
-        .awards = mapAll<AwardMapper>(dto.awards),
-        .banners = mapAll<ContestBannerMapper>(dto.banners),
+        .awards = detail::mapList<AwardMapper>(dto.awards),
+        .banners = detail::mapList<ContestBannerMapper>(dto.banners),
         .webViewUrl = dto.webViewUrl,
         .entriesCount = dto.entriesCount,
-        .userEntryStatus = dto.userEntryStatus
-                               ? std::optional(Entityset::Contest::UserEntryStatus(dto.userEntryStatus->rawValue()))
-                               : std::nullopt,
-        .latestRecipes = mapAll<RecipeWithAuthorPreviewMapper>(dto.latestRecipes),
+        .userEntryStatus = detail::mapOptional(
+            dto.userEntryStatus, [](const auto& status) { return Entityset::Contest::UserEntryStatus(status.rawValue()); }),
+        .latestRecipes = detail::mapList<RecipeWithAuthorPreviewMapper>(dto.latestRecipes),
     };
 }
 

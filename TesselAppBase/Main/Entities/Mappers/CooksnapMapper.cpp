@@ -1,6 +1,7 @@
 #include "TesselAppBase/Main/Entities/Mappers/CooksnapMapper.hpp"
 
 #include "TesselAppBase/Main/Entities/Mappers/CommentAttachmentMapper.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/RecipeWithAuthorPreviewMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/UserThumbnailMapper.hpp"
 
@@ -10,9 +11,7 @@
 namespace TesselAppBase {
 
 Entityset::Cooksnap CooksnapMapper::toEntity(const Endpointry::CooksnapDTO& dto) {
-    std::vector<Entityset::CommentAttachment> attachments;
-    attachments.reserve(dto.attachments.size());
-    for (const auto& attachment : dto.attachments) attachments.push_back(CommentAttachmentMapper::toEntity(attachment));
+    auto attachments = detail::mapList<CommentAttachmentMapper>(dto.attachments);
     return Entityset::Cooksnap{
         .id = dto.id,
         .body = dto.body.value_or(std::string()),

@@ -2,6 +2,7 @@
 
 #include "TesselAppBase/Main/Entities/Mappers/CommentAttachmentMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/FeedUserMapper.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 
 #include <utility>
 #include <vector>
@@ -9,9 +10,7 @@
 namespace TesselAppBase {
 
 Entityset::CooksnapPreview CooksnapPreviewMapper::toEntity(const Endpointry::CooksnapPreviewDTO& dto) {
-    std::vector<Entityset::CommentAttachment> attachments;
-    attachments.reserve(dto.attachments.size());
-    for (const auto& attachment : dto.attachments) attachments.push_back(CommentAttachmentMapper::toEntity(attachment));
+    auto attachments = detail::mapList<CommentAttachmentMapper>(dto.attachments);
     return Entityset::CooksnapPreview{
         .id = dto.id,
         .body = dto.body.value_or(std::string()),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TesselAppBase/Main/Entities/Mappers/CursorLinksMapper.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/ReactionCountMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/ReactionMapper.hpp"
 
@@ -16,13 +17,9 @@ template <class Extra, class DTO>
 Extra cursorPageExtra(const DTO& dto) {
     auto links = CursorLinksMapper::toEntity(dto.links);
 
-    std::vector<Entityset::Reaction> reactions;
-    reactions.reserve(dto.currentUserReactions.size());
-    for (const auto& reaction : dto.currentUserReactions) reactions.push_back(ReactionMapper::toEntity(reaction));
+    auto reactions = detail::mapList<ReactionMapper>(dto.currentUserReactions);
 
-    std::vector<Entityset::ReactionCount> counts;
-    counts.reserve(dto.reactionCounts.size());
-    for (const auto& count : dto.reactionCounts) counts.push_back(ReactionCountMapper::toEntity(count));
+    auto counts = detail::mapList<ReactionCountMapper>(dto.reactionCounts);
 
     return Extra{
         .totalCount = dto.totalCount,

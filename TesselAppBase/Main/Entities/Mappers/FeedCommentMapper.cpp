@@ -3,6 +3,7 @@
 #include "TesselAppBase/Main/Entities/Mappers/CommentClickActionMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/DTOMapperError.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/FeedCommentAttachmentMapper.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 
 namespace TesselAppBase {
 
@@ -12,9 +13,7 @@ Entityset::FeedComment FeedCommentMapper::toEntity(const Endpointry::FeedComment
     if (dto.clickAction) clickAction = CommentClickActionMapper::toEntity(*dto.clickAction);
     if (!clickAction) throw DTOMapperError(DTOMapperError::invalidFeedCommentClickActionMessage);
 
-    std::vector<Entityset::FeedCommentAttachment> attachments;
-    attachments.reserve(dto.attachments.size());
-    for (const auto& attachment : dto.attachments) attachments.push_back(FeedCommentAttachmentMapper::toEntity(attachment));
+    auto attachments = detail::mapList<FeedCommentAttachmentMapper>(dto.attachments);
 
     return Entityset::FeedComment{
         .id = dto.id,

@@ -2,14 +2,13 @@
 
 #include "TesselAppBase/Main/Entities/Mappers/CommentAttachmentMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/CommentCommentableMapper.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/UserMapper.hpp"
 
 namespace TesselAppBase {
 
 Entityset::CommentWithoutReplies CommentWithoutRepliesMapper::toEntity(const Endpointry::CommentWithoutRepliesDTO& dto) {
-    std::vector<Entityset::CommentAttachment> attachments;
-    attachments.reserve(dto.attachments.size());
-    for (const auto& element : dto.attachments) attachments.push_back(CommentAttachmentMapper::toEntity(element));
+    auto attachments = detail::mapList<CommentAttachmentMapper>(dto.attachments);
     return Entityset::CommentWithoutReplies{
         .id = dto.id,
         .body = dto.body.value_or(std::string()),

@@ -4,6 +4,7 @@
 #include "TesselAppBase/Main/Entities/Mappers/FeedRecipePreviewMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/FeedSideLoadedData.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/ImageMapper.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 
 namespace TesselAppBase {
 
@@ -14,19 +15,13 @@ Entityset::FeedCook FeedCookMapper::toEntity(const Endpointry::FeedCookDTO& dto,
 }
 
 Entityset::FeedCook FeedCookMapper::toEntity(const Endpointry::FeedCookDTO& dto, FeedSideLoadedData& data) {
-    std::vector<Entityset::FeedCooksnapPreview> cooksnaps;
-    cooksnaps.reserve(dto.latestCooksnaps.size());
-    for (const auto& cooksnap : dto.latestCooksnaps) {
-        if (auto preview = FeedCooksnapPreviewMapper::toEntity(cooksnap, data)) cooksnaps.push_back(std::move(*preview));
-    }
-    std::vector<Entityset::FeedRecipePreview> recipes;
-    recipes.reserve(dto.latestRecipes.size());
-    for (const auto& recipe : dto.latestRecipes) recipes.push_back(FeedRecipePreviewMapper::toEntity(recipe, data));
+    auto cooksnaps = detail::compactMapList<FeedCooksnapPreviewMapper>(dto.latestCooksnaps, data);
+    auto recipes = detail::mapList<FeedRecipePreviewMapper>(dto.latestRecipes, data);
     return Entityset::FeedCook{
         .id = dto.id,
         .kitovaId = dto.kitovaId,
         .name = dto.name.value_or(std::string()),
-        .image = dto.image ? std::optional(ImageMapper::toEntity(*dto.image)) : std::nullopt,
+        .image = detail::mapOptional<ImageMapper>(dto.image),
         .publishedCooksnapsCount = dto.publishedCooksnapsCount,
         .publishedRecipesCount = dto.publishedRecipesCount,
         .latestCooksnaps = std::move(cooksnaps),

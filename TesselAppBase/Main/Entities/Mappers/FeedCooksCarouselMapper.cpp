@@ -2,6 +2,7 @@
 
 #include "TesselAppBase/Main/Entities/Mappers/FeedCookMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/FeedSideLoadedData.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 
 namespace TesselAppBase {
 
@@ -12,9 +13,7 @@ Entityset::FeedCooksCarousel FeedCooksCarouselMapper::toEntity(const Endpointry:
 }
 
 Entityset::FeedCooksCarousel FeedCooksCarouselMapper::toEntity(const Endpointry::FeedCooksCarouselDTO& dto, FeedSideLoadedData& data) {
-    std::vector<Entityset::FeedCook> cooks;
-    cooks.reserve(dto.cooks.size());
-    for (const auto& cook : dto.cooks) cooks.push_back(FeedCookMapper::toEntity(cook, data));
+    auto cooks = detail::mapList<FeedCookMapper>(dto.cooks, data);
     return Entityset::FeedCooksCarousel{.id = dto.reference.id, .title = dto.title, .cooks = std::move(cooks)};
 }
 

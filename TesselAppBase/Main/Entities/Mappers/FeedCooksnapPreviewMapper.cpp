@@ -3,6 +3,7 @@
 #include "TesselAppBase/Main/Entities/Mappers/FeedCommentAttachmentMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/FeedRecipePreviewMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/FeedSideLoadedData.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 
 namespace TesselAppBase {
 
@@ -15,9 +16,7 @@ std::optional<Entityset::FeedCooksnapPreview> FeedCooksnapPreviewMapper::toEntit
 std::optional<Entityset::FeedCooksnapPreview> FeedCooksnapPreviewMapper::toEntity(const Endpointry::FeedCommentDTO& dto, FeedSideLoadedData& data) {
     const auto* recipe = data.firstRecipe();
     if (!recipe) return std::nullopt;
-    std::vector<Entityset::FeedCommentAttachment> attachments;
-    attachments.reserve(dto.attachments.size());
-    for (const auto& attachment : dto.attachments) attachments.push_back(FeedCommentAttachmentMapper::toEntity(attachment));
+    auto attachments = detail::mapList<FeedCommentAttachmentMapper>(dto.attachments);
     return Entityset::FeedCooksnapPreview{
         .id = dto.id,
         .body = dto.body.value_or(std::string()),

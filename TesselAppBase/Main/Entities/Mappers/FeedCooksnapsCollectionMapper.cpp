@@ -1,13 +1,12 @@
 #include "TesselAppBase/Main/Entities/Mappers/FeedCooksnapsCollectionMapper.hpp"
 
 #include "TesselAppBase/Main/Entities/Mappers/FeedCommentWithoutRepliesMapper.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 
 namespace TesselAppBase {
 
 Entityset::FeedCooksnapsCollection FeedCooksnapsCollectionMapper::toEntity(const Endpointry::FeedCooksnapCollectionDTO& dto) {
-    std::vector<Entityset::CommentWithoutReplies> elements;
-    elements.reserve(dto.cooksnaps.size());
-    for (const auto& element : dto.cooksnaps) elements.push_back(CommentWithoutRepliesMapper::toEntity(element));
+    auto elements = detail::mapList<CommentWithoutRepliesMapper>(dto.cooksnaps);
     return Entityset::FeedCooksnapsCollection{
         .id = dto.reference.id,
         .title = dto.title,

@@ -4,6 +4,7 @@
 #include "TesselAppBase/Main/Entities/Mappers/FeedItemDataMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/FeedSideLoadedData.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/FeedUserMapper.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 
 namespace TesselAppBase {
 
@@ -49,9 +50,7 @@ Entityset::FeedItem FeedItemMapper::toEntity(const Endpointry::FeedItemDTO& dto,
 Entityset::FeedItem FeedItemMapper::toEntity(const Endpointry::FeedItemDTO& dto, FeedSideLoadedData& data) {
     auto type = Entityset::FeedItem::FeedItemType::fromRawValue(dto.type.rawValue());
     if (!type) throw DTOMapperError(DTOMapperError::invalidFeedItemTypeMessage);
-    std::vector<Entityset::FeedItem::Activity> activities;
-    activities.reserve(dto.activities.size());
-    for (const auto& element : dto.activities) activities.push_back(activity(element, data));
+    auto activities = detail::mapList(dto.activities, [&](const auto& element) { return activity(element, data); });
     return Entityset::FeedItem{
         .id = dto.id,
         .feedItemType = *type,

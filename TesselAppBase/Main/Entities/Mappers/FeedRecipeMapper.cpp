@@ -2,49 +2,34 @@
 
 #include "TesselAppBase/Main/Entities/Mappers/ImageMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/IngredientMapper.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/MentionMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/ReactionCountMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/StepAttachmentMapper.hpp"
 
 namespace TesselAppBase {
 
-namespace {
-
-template <class Model, class DTO, class Map>
-std::vector<Model> mapAll(const std::vector<DTO>& dtos, Map map) {
-    std::vector<Model> models;
-    models.reserve(dtos.size());
-    for (const auto& dto : dtos) models.push_back(map(dto));
-    return models;
-}
-
-} // namespace
-
 Entityset::FeedRecipe FeedRecipeMapper::toEntity(const Endpointry::FeedRecipeDTO& dto, const Entityset::FeedUser& user) {
     // Reaction counts first: the only step that can throw.
-    auto reactionCounts = mapAll<Entityset::ReactionCount>(
-        dto.reactionCounts, [](const auto& count) { return ReactionCountMapper::toEntity(count); });
+    auto reactionCounts = detail::mapList<ReactionCountMapper>(dto.reactionCounts);
     return Entityset::FeedRecipe{
         .id = dto.id,
         .user = user,
         .title = dto.title.value_or(std::string()),
         .story = dto.story,
         .cookingTime = dto.cookingTime,
-        .image = dto.image ? std::optional(ImageMapper::toEntity(*dto.image)) : std::nullopt,
+        .image = detail::mapOptional<ImageMapper>(dto.image),
         .imageHorizontalOffset = dto.imageHorizontalOffset,
         .imageVerticalOffset = dto.imageVerticalOffset,
         .url = dto.url,
-        .stepAttachments = mapAll<Entityset::StepAttachment>(
-            dto.stepAttachments, [](const auto& attachment) { return StepAttachmentMapper::toEntity(attachment); }),
+        .stepAttachments = detail::mapList<StepAttachmentMapper>(dto.stepAttachments),
         .publishedAt = dto.publishedAt,
         .viewCount = dto.viewCount.value_or(0),
         .bookmarksCount = dto.bookmarksCount,
         .feedbacksCount = dto.feedbacksCount,
         .reactionCounts = std::move(reactionCounts),
-        .ingredients = mapAll<Entityset::Ingredient>(
-            dto.ingredients, [](const auto& ingredient) { return IngredientMapper::toEntity(ingredient); }),
-        .mentions = mapAll<Entityset::Mention>(dto.mentions,
-                                               [](const auto& mention) { return MentionMapper::toEntity(mention); }),
+        .ingredients = detail::mapList<IngredientMapper>(dto.ingredients),
+        .mentions = detail::mapList<MentionMapper>(dto.mentions),
     };
 }
 

@@ -4,6 +4,7 @@
 #include "TesselAppBase/Main/Entities/Mappers/FeedSideLoadedData.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/ImageMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/IngredientMapper.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 
 namespace TesselAppBase {
 
@@ -16,12 +17,10 @@ Entityset::FeedRecipePreview FeedRecipePreviewMapper::toEntity(const Endpointry:
 Entityset::FeedRecipePreview FeedRecipePreviewMapper::toEntity(const Endpointry::FeedRecipeDTO& dto, FeedSideLoadedData& data) {
     // The author first: its throw leaves before anything else is mapped.
     std::optional<Entityset::FeedUser> user = FeedItemDataMapper::designatedUser(dto.user, data);
-    std::vector<Entityset::Ingredient> ingredients;
-    ingredients.reserve(dto.ingredients.size());
-    for (const auto& ingredient : dto.ingredients) ingredients.push_back(IngredientMapper::toEntity(ingredient));
+    auto ingredients = detail::mapList<IngredientMapper>(dto.ingredients);
     return Entityset::FeedRecipePreview{
         .id = dto.id,
-        .image = dto.image ? std::optional(ImageMapper::toEntity(*dto.image)) : std::nullopt,
+        .image = detail::mapOptional<ImageMapper>(dto.image),
         .user = std::move(user),
         .title = dto.title.value_or(std::string()),
         .story = dto.story.value_or(std::string()),

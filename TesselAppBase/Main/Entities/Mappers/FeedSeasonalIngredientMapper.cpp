@@ -2,13 +2,12 @@
 
 #include "TesselAppBase/Main/Entities/Mappers/FeedSeasonalRecipeMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/ImageMapper.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 
 namespace TesselAppBase {
 
 Entityset::FeedSeasonalIngredient FeedSeasonalIngredientMapper::toEntity(const Endpointry::FeedSeasonalIngredientDTO& dto) {
-    std::vector<Entityset::FeedSeasonalRecipe> recipes;
-    recipes.reserve(dto.recipes.size());
-    for (const auto& element : dto.recipes) recipes.push_back(FeedSeasonalRecipeMapper::toEntity(element));
+    auto recipes = detail::mapList<FeedSeasonalRecipeMapper>(dto.recipes);
     return Entityset::FeedSeasonalIngredient{
         .id = dto.id,
         .title = dto.title,

@@ -1,13 +1,12 @@
 #include "TesselAppBase/Main/Entities/Mappers/FeedSeasonalRecipesCollectionMapper.hpp"
 
 #include "TesselAppBase/Main/Entities/Mappers/FeedSeasonalRecipeMapper.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 
 namespace TesselAppBase {
 
 Entityset::FeedSeasonalRecipesCollection FeedSeasonalRecipesCollectionMapper::toEntity(const Endpointry::FeedSeasonalRecipesCarouselDTO& dto) {
-    std::vector<Entityset::FeedSeasonalRecipe> elements;
-    elements.reserve(dto.recipes.size());
-    for (const auto& element : dto.recipes) elements.push_back(FeedSeasonalRecipeMapper::toEntity(element));
+    auto elements = detail::mapList<FeedSeasonalRecipeMapper>(dto.recipes);
     return Entityset::FeedSeasonalRecipesCollection{
         .id = dto.reference.id,
         .title = dto.title,

@@ -2,6 +2,7 @@
 
 #include "TesselAppBase/Main/Entities/Mappers/FeedUserMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/ImageMapper.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 
 namespace TesselAppBase {
 
@@ -9,15 +10,13 @@ namespace {
 
 template <class TipDTO>
 Entityset::FeedTip tip(const TipDTO& dto, Entityset::FeedUser user) {
-    std::vector<Entityset::Image> images;
-    images.reserve(dto.images.size());
-    for (const auto& image : dto.images) images.push_back(ImageMapper::toEntity(image));
+    auto images = detail::mapList<ImageMapper>(dto.images);
     return Entityset::FeedTip{
         .id = dto.id,
         .title = dto.title.value_or(std::string()),
         .mainDescription = dto.mainDescription.value_or(std::string()),
         .descriptions = dto.descriptions,
-        .coverImage = dto.coverImage ? std::optional(ImageMapper::toEntity(*dto.coverImage)) : std::nullopt,
+        .coverImage = detail::mapOptional<ImageMapper>(dto.coverImage),
         .images = std::move(images),
         .user = std::move(user),
         .publishedAt = dto.publishedAt,

@@ -1,13 +1,12 @@
 #include "TesselAppBase/Main/Entities/Mappers/FeedTopCooksnappedRecipesCollectionMapper.hpp"
 
 #include "TesselAppBase/Main/Entities/Mappers/FeedRecipeWithCooksnapsMapper.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 
 namespace TesselAppBase {
 
 Entityset::FeedTopCooksnappedRecipesCollection FeedTopCooksnappedRecipesCollectionMapper::toEntity(const Endpointry::FeedTopCooksnappedRecipesCollectionDTO& dto) {
-    std::vector<Entityset::FeedRecipeWithCooksnaps> elements;
-    elements.reserve(dto.recipes.size());
-    for (const auto& element : dto.recipes) elements.push_back(FeedRecipeWithCooksnapsMapper::toEntity(element));
+    auto elements = detail::mapList<FeedRecipeWithCooksnapsMapper>(dto.recipes);
     return Entityset::FeedTopCooksnappedRecipesCollection{
         .id = dto.reference.id,
         .title = dto.title,

@@ -3,13 +3,14 @@
 #include "TesselAppBase/Main/Entities/Mappers/FeedItemDataMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/FeedSideLoadedData.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/ImageMapper.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 
 namespace TesselAppBase {
 
 namespace {
 
 std::optional<Entityset::Image> image(const std::optional<Endpointry::ImageDTO>& dto) {
-    return dto ? std::optional(ImageMapper::toEntity(*dto)) : std::nullopt;
+    return detail::mapOptional<ImageMapper>(dto);
 }
 
 } // namespace

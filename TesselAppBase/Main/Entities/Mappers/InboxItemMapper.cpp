@@ -2,6 +2,7 @@
 
 #include "TesselAppBase/Main/Entities/Mappers/CommentMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/CooksnapMapper.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/ModerationMessageMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/RecipeLinkMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/RecipeMapper.hpp"
@@ -32,19 +33,15 @@ Target converted(const Endpointry::InboxItemPolymorphicDTO& payload, Convert con
 } // namespace
 
 Entityset::InboxItem InboxItemMapper::toEntity(const Endpointry::InboxItemDTO& dto) {
-    auto sender = dto.sender ? std::optional(UserMapper::toEntity(*dto.sender)) : std::nullopt;
-    auto recipe = dto.recipe ? std::optional(RecipeMapper::toEntity(*dto.recipe)) : std::nullopt;
+    auto sender = detail::mapOptional<UserMapper>(dto.sender);
+    auto recipe = detail::mapOptional<RecipeMapper>(dto.recipe);
     // An item without payload is not looked up in the table, whatever its type.
     auto itemTarget = dto.target ? target(dto.target, dto.targetType) : Target(Target::unsupported);
     const auto action =
         Entityset::InboxItem::Action::fromRawValue(dto.action.rawValue()).value_or(Entityset::InboxItem::Action::unknown);
 
-    std::vector<Entityset::UserThumbnail> senders;
-    senders.reserve(dto.senders.size());
-    for (const auto& thumbnail : dto.senders) senders.push_back(UserThumbnailMapper::toEntity(thumbnail));
-    std::vector<Entityset::InboxItem::Icon> icons;
-    icons.reserve(dto.icons.size());
-    for (const auto& emoji : dto.icons) icons.push_back(icon(emoji));
+    auto senders = detail::mapList<UserThumbnailMapper>(dto.senders);
+    auto icons = detail::mapList(dto.icons, icon);
 
     return Entityset::InboxItem{
         .id = dto.id,

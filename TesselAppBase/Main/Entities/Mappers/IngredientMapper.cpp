@@ -1,14 +1,12 @@
 #include "TesselAppBase/Main/Entities/Mappers/IngredientMapper.hpp"
 
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/RecipeLinkMapper.hpp"
 
 namespace TesselAppBase {
 
 Entityset::Ingredient IngredientMapper::toEntity(const Endpointry::IngredientDTO& dto) {
-    std::vector<Entityset::RecipeLink> links;
-    links.reserve(dto.recipeLinks.size());
-    for (const auto& link : dto.recipeLinks)
-        links.push_back(RecipeLinkMapper::toEntity(link));
+    auto links = detail::mapList<RecipeLinkMapper>(dto.recipeLinks);
     return Entityset::Ingredient{
         .id = dto.id,
         .name = dto.name.value_or(std::string()),

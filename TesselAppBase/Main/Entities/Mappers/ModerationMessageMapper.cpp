@@ -1,5 +1,6 @@
 #include "TesselAppBase/Main/Entities/Mappers/ModerationMessageMapper.hpp"
 
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/RecipeMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/UserMapper.hpp"
 
@@ -16,7 +17,7 @@ Entityset::ModerationMessage ModerationMessageMapper::toEntity(const Endpointry:
         .body = dto.body.value_or(std::string()),
         .user = UserMapper::toEntity(*dto.user),
         .createdAt = dto.createdAt,
-        .recipe = dto.recipe ? std::optional(RecipeMapper::toEntity(*dto.recipe)) : std::nullopt,
+        .recipe = detail::mapOptional<RecipeMapper>(dto.recipe),
     };
 }
 

@@ -1,6 +1,7 @@
 #include "TesselAppBase/Main/Entities/Mappers/PagedBookmarksMapper.hpp"
 
 #include "TesselAppBase/Main/Entities/Mappers/BookmarkMapper.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/PagableByOffsetExtraMapper.hpp"
 
 #include <utility>
@@ -10,9 +11,7 @@ namespace TesselAppBase {
 
 Entityset::PagedBookmarks
 PagedBookmarksMapper::toEntity(const Endpointry::BookmarkWithCooksnapCommentsResultDTO& dto) {
-    std::vector<Entityset::Bookmark> bookmarks;
-    bookmarks.reserve(dto.result.size());
-    for (const auto& bookmark : dto.result) bookmarks.push_back(BookmarkMapper::toEntity(bookmark));
+    auto bookmarks = detail::mapList<BookmarkMapper>(dto.result);
     return Entityset::PagedBookmarks{.values = std::move(bookmarks),
                                      .extra = PagableByOffsetExtraMapper::toEntity(dto.extra)};
 }

@@ -1,6 +1,7 @@
 #include "TesselAppBase/Main/Entities/Mappers/PagedChallengeMapper.hpp"
 
 #include "TesselAppBase/Main/Entities/Mappers/ContestMapper.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/OffsetLinksMapper.hpp"
 
 #include <utility>
@@ -9,9 +10,7 @@
 namespace TesselAppBase {
 
 Entityset::PagedChallenge PagedChallengeMapper::toEntity(const Endpointry::ChallengesResultDTO& dto) {
-    std::vector<Entityset::Contest> contests;
-    contests.reserve(dto.result.size());
-    for (const auto& contest : dto.result) contests.push_back(ContestMapper::toEntity(contest));
+    auto contests = detail::mapList<ContestMapper>(dto.result);
     return Entityset::PagedChallenge{.result = std::move(contests), .extra = extra(dto.extra)};
 }
 

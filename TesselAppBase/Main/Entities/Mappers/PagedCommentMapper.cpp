@@ -2,6 +2,7 @@
 
 #include "TesselAppBase/Main/Entities/Mappers/CommentMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/CursorPageExtraMapping.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 
 #include <utility>
 #include <vector>
@@ -11,9 +12,7 @@ namespace TesselAppBase {
 namespace {
 
 std::vector<Entityset::Comment> comments(const std::vector<Endpointry::CommentDTO>& dtos) {
-    std::vector<Entityset::Comment> values;
-    values.reserve(dtos.size());
-    for (const auto& dto : dtos) values.push_back(CommentMapper::toEntity(dto));
+    auto values = detail::mapList<CommentMapper>(dtos);
     return values;
 }
 

@@ -3,6 +3,7 @@
 #include "TesselAppBase/Main/Entities/Mappers/CursorLinksMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/FeedItemMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/FeedSideLoadedData.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/ReactionCountMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/ReactionMapper.hpp"
 
@@ -11,16 +12,10 @@ namespace TesselAppBase {
 Entityset::PagedFeedItems PagedFeedItemsMapper::toEntity(const Endpointry::FeedItemsResultDTO& dto) {
     const auto& extra = dto.extra;
     FeedSideLoadedData data(extra.data);
-    std::vector<Entityset::FeedItem> items;
-    items.reserve(dto.result.size());
-    for (const auto& item : dto.result) items.push_back(FeedItemMapper::toEntity(item, data));
+    auto items = detail::mapList<FeedItemMapper>(dto.result, data);
 
-    std::vector<Entityset::Reaction> reactions;
-    reactions.reserve(extra.currentUserReactions.size());
-    for (const auto& reaction : extra.currentUserReactions) reactions.push_back(ReactionMapper::toEntity(reaction));
-    std::vector<Entityset::ReactionCount> counts;
-    counts.reserve(extra.reactionCounts.size());
-    for (const auto& count : extra.reactionCounts) counts.push_back(ReactionCountMapper::toEntity(count));
+    auto reactions = detail::mapList<ReactionMapper>(extra.currentUserReactions);
+    auto counts = detail::mapList<ReactionCountMapper>(extra.reactionCounts);
 
     return Entityset::PagedFeedItems{
         .values = std::move(items),

@@ -1,6 +1,7 @@
 #include "TesselAppBase/Main/Entities/Mappers/PagedInboxItemsMapper.hpp"
 
 #include "TesselAppBase/Main/Entities/Mappers/InboxItemMapper.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/PagableByOffsetExtraMapper.hpp"
 
 #include <utility>
@@ -9,10 +10,8 @@
 namespace TesselAppBase {
 
 Entityset::PagedInboxItems PagedInboxItemsMapper::toEntity(const Endpointry::InboxItemsResultDTO& dto) {
-    std::vector<Entityset::InboxItem> items;
-    items.reserve(dto.result.size());
     // A throwing item ends the mapping there; the error leaves unchanged.
-    for (const auto& item : dto.result) items.push_back(InboxItemMapper::toEntity(item));
+    auto items = detail::mapList<InboxItemMapper>(dto.result);
     return Entityset::PagedInboxItems{.values = std::move(items),
                                       .extra = PagableByOffsetExtraMapper::toEntity(dto.extra)};
 }

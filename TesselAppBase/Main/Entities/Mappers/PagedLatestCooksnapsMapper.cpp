@@ -2,6 +2,7 @@
 
 #include "TesselAppBase/Main/Entities/Mappers/CooksnapMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/CursorPageExtraMapping.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 
 #include <utility>
 #include <vector>
@@ -9,9 +10,7 @@
 namespace TesselAppBase {
 
 Entityset::PagedLatestCooksnaps PagedLatestCooksnapsMapper::toEntity(const Endpointry::CooksnapsResultDTO& dto) {
-    std::vector<Entityset::Cooksnap> values;
-    values.reserve(dto.result.size());
-    for (const auto& item : dto.result) values.push_back(CooksnapMapper::toEntity(item));
+    auto values = detail::mapList<CooksnapMapper>(dto.result);
     return Entityset::PagedLatestCooksnaps{.values = std::move(values), .extra = extra(dto.extra)};
 }
 

@@ -1,5 +1,6 @@
 #include "TesselAppBase/Main/Entities/Mappers/PagedRecipePreviewMapper.hpp"
 
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/PagableByOffsetExtraMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/RecipePreviewMapper.hpp"
 
@@ -9,9 +10,7 @@
 namespace TesselAppBase {
 
 Entityset::PagedRecipePreview PagedRecipePreviewMapper::toEntity(const Endpointry::EligibleRecipesResultDTO& dto) {
-    std::vector<Entityset::RecipePreview> items;
-    items.reserve(dto.result.size());
-    for (const auto& item : dto.result) items.push_back(RecipePreviewMapper::toEntity(item));
+    auto items = detail::mapList<RecipePreviewMapper>(dto.result);
     return Entityset::PagedRecipePreview{.result = std::move(items),
                                          .extra = PagableByOffsetExtraMapper::toEntity(dto.extra)};
 }

@@ -1,5 +1,6 @@
 #include "TesselAppBase/Main/Entities/Mappers/PagedRecipesMapper.hpp"
 
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/OffsetLinksMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/PopularSearchRecipeWithCooksnapsMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/RecipeMapper.hpp"
@@ -11,18 +12,12 @@ namespace TesselAppBase {
 
 Entityset::PagedRecipes
 PagedRecipesMapper::toEntity(const Endpointry::RecipeWithContextualRecipeSearchMetadataResultDTO& dto) {
-    std::vector<Entityset::Recipe> recipes;
-    recipes.reserve(dto.result.size());
-    for (const auto& recipe : dto.result) recipes.push_back(RecipeMapper::toEntity(recipe));
+    auto recipes = detail::mapList<RecipeMapper>(dto.result);
 
     const auto& extra = dto.extra;
-    std::optional<std::vector<Entityset::PopularSearchRecipeWithCooksnaps>> previews;
-    if (extra.popularCooksnapPreviews) {
-        previews.emplace();
-        previews->reserve(extra.popularCooksnapPreviews->size());
-        for (const auto& preview : *extra.popularCooksnapPreviews)
-            previews->push_back(PopularSearchRecipeWithCooksnapsMapper::toEntity(preview));
-    }
+    auto previews = detail::mapOptional(extra.popularCooksnapPreviews, [](const auto& list) {
+        return detail::mapList<PopularSearchRecipeWithCooksnapsMapper>(list);
+    });
 
     return Entityset::PagedRecipes{
         .recipes = std::move(recipes),
@@ -32,7 +27,7 @@ PagedRecipesMapper::toEntity(const Endpointry::RecipeWithContextualRecipeSearchM
         .queryType = extra.queryType ? Entityset::PagedRecipes::QueryType::fromRawValue(*extra.queryType) : std::nullopt,
         .spellingSuggestions = extra.spellingSuggestions,
         .popularCooksnapPreviews = std::move(previews),
-        .popularRecipe = extra.popularRecipe ? std::optional(RecipeMapper::toEntity(*extra.popularRecipe)) : std::nullopt,
+        .popularRecipe = detail::mapOptional<RecipeMapper>(extra.popularRecipe),
         .popularRecipeSubtitle = extra.popularRecipeSubtitle,
     };
 }

@@ -1,5 +1,6 @@
 #include "TesselAppBase/Main/Entities/Mappers/PagedSeasonalIngredientsMapper.hpp"
 
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/PagableByOffsetExtraMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/SeasonalIngredientPreviewMapper.hpp"
 
@@ -10,9 +11,7 @@ namespace TesselAppBase {
 
 Entityset::PagedSeasonalIngredients
 PagedSeasonalIngredientsMapper::toEntity(const Endpointry::SeasonalIngredientPreviewResultDTO& dto) {
-    std::vector<Entityset::SeasonalIngredientPreview> items;
-    items.reserve(dto.result.size());
-    for (const auto& item : dto.result) items.push_back(SeasonalIngredientPreviewMapper::toEntity(item));
+    auto items = detail::mapList<SeasonalIngredientPreviewMapper>(dto.result);
     return Entityset::PagedSeasonalIngredients{.values = std::move(items),
                                                .extra = PagableByOffsetExtraMapper::toEntity(dto.extra)};
 }

@@ -1,5 +1,6 @@
 #include "TesselAppBase/Main/Entities/Mappers/PagedTipsMapper.hpp"
 
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/PagableByOffsetExtraMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/TipMapper.hpp"
 
@@ -9,9 +10,7 @@
 namespace TesselAppBase {
 
 Entityset::PagedTips PagedTipsMapper::toEntity(const Endpointry::TipsResultDTO& dto) {
-    std::vector<Entityset::Tip> tips;
-    tips.reserve(dto.result.size());
-    for (const auto& tip : dto.result) tips.push_back(TipMapper::toEntity(tip));
+    auto tips = detail::mapList<TipMapper>(dto.result);
     return Entityset::PagedTips{.values = std::move(tips), .extra = PagableByOffsetExtraMapper::toEntity(dto.extra)};
 }
 

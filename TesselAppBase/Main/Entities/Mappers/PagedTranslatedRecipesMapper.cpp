@@ -1,5 +1,6 @@
 #include "TesselAppBase/Main/Entities/Mappers/PagedTranslatedRecipesMapper.hpp"
 
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/PagableByOffsetExtraMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/TranslatedRecipeMapper.hpp"
 
@@ -10,9 +11,7 @@ namespace TesselAppBase {
 
 Entityset::PagedTranslatedRecipes
 PagedTranslatedRecipesMapper::toEntity(const Endpointry::TranslatedRecipesResultDTO& dto) {
-    std::vector<Entityset::TranslatedRecipe> items;
-    items.reserve(dto.result.size());
-    for (const auto& item : dto.result) items.push_back(TranslatedRecipeMapper::toEntity(item));
+    auto items = detail::mapList<TranslatedRecipeMapper>(dto.result);
     return Entityset::PagedTranslatedRecipes{.result = std::move(items),
                                              .extra = PagableByOffsetExtraMapper::toEntity(dto.extra)};
 }

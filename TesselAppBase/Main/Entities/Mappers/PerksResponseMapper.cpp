@@ -1,5 +1,6 @@
 #include "TesselAppBase/Main/Entities/Mappers/PerksResponseMapper.hpp"
 
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/PerkPreviewMapper.hpp"
 
 namespace TesselAppBase {
@@ -7,18 +8,15 @@ namespace TesselAppBase {
 Entityset::PerksResponse PerksResponseMapper::toEntity(const Endpointry::PerksResultDTO &dto) {
     using Expiry = Entityset::PerksResponse::Extra::PerkExpiry;
 
-    std::vector<Entityset::PerkPreview> previews;
-    previews.reserve(dto.result.size());
-    for (const auto &preview : dto.result) previews.push_back(PerkPreviewMapper::toEntity(preview));
+    auto previews = detail::mapList<PerkPreviewMapper>(dto.result);
 
-    std::vector<Expiry> expiries;
-    expiries.reserve(dto.extra.perkExpiries.size());
-    for (const auto &expiry : dto.extra.perkExpiries)
-        expiries.push_back(Expiry{
+    auto expiries = detail::mapList(dto.extra.perkExpiries, [](const auto &expiry) {
+        return Expiry{
             .expiry = expiry.expiry,
             .count = expiry.count,
             .reason = Expiry::Reason(expiry.reason.rawValue()),
-        });
+        };
+    });
 
     return Entityset::PerksResponse{
         .result = std::move(previews),

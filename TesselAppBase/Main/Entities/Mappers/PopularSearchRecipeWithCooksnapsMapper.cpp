@@ -1,6 +1,7 @@
 #include "TesselAppBase/Main/Entities/Mappers/PopularSearchRecipeWithCooksnapsMapper.hpp"
 
 #include "TesselAppBase/Main/Entities/Mappers/CooksnapPreviewMapper.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 
 #include <utility>
 #include <vector>
@@ -9,9 +10,7 @@ namespace TesselAppBase {
 
 Entityset::PopularSearchRecipeWithCooksnaps
 PopularSearchRecipeWithCooksnapsMapper::toEntity(const Endpointry::PopularSearchRecipeWithCooksnapsDTO& dto) {
-    std::vector<Entityset::CooksnapPreview> cooksnaps;
-    cooksnaps.reserve(dto.cooksnaps.size());
-    for (const auto& cooksnap : dto.cooksnaps) cooksnaps.push_back(CooksnapPreviewMapper::toEntity(cooksnap));
+    auto cooksnaps = detail::mapList<CooksnapPreviewMapper>(dto.cooksnaps);
     return Entityset::PopularSearchRecipeWithCooksnaps{.id = dto.id, .cooksnaps = std::move(cooksnaps)};
 }
 

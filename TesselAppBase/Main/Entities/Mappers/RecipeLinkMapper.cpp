@@ -1,6 +1,7 @@
 #include "TesselAppBase/Main/Entities/Mappers/RecipeLinkMapper.hpp"
 
 #include "TesselAppBase/Main/Entities/Mappers/ImageMapper.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 
 namespace TesselAppBase {
 
@@ -23,8 +24,7 @@ Entityset::RecipeLink RecipeLinkMapper::recipeLink(std::int64_t id,
         link.targetTip = Entityset::TipIdAndTitle{
             .id = targetTip->id,
             .title = targetTip->title.value_or(std::string()),
-            .coverImage =
-                targetTip->coverImage ? std::optional(ImageMapper::toEntity(*targetTip->coverImage)) : std::nullopt,
+            .coverImage = detail::mapOptional<ImageMapper>(targetTip->coverImage),
         };
     return link;
 }

@@ -2,6 +2,7 @@
 
 #include "TesselAppBase/Main/Entities/Mappers/ImageMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/IngredientMapper.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/MentionMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/OriginMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/RecipeCategoryMapper.hpp"
@@ -13,19 +14,6 @@
 
 namespace TesselAppBase {
 
-namespace {
-
-template <class Mapper, class DTO>
-auto mapAll(const std::vector<DTO>& dtos) {
-    std::vector<decltype(Mapper::toEntity(dtos.front()))> models;
-    models.reserve(dtos.size());
-    for (const auto& dto : dtos)
-        models.push_back(Mapper::toEntity(dto));
-    return models;
-}
-
-} // namespace
-
 Entityset::Recipe RecipeMapper::toEntity(const Endpointry::RecipeDTO& dto) {
     const Endpointry::BaseRecipeDTO& recipe = dto;
     return Entityset::Recipe{
@@ -33,25 +21,25 @@ Entityset::Recipe RecipeMapper::toEntity(const Endpointry::RecipeDTO& dto) {
         .title = recipe.title,
         .serving = recipe.serving,
         .cookingTime = recipe.cookingTime,
-        .image = recipe.image ? std::optional(ImageMapper::toEntity(*recipe.image)) : std::nullopt,
+        .image = detail::mapOptional<ImageMapper>(recipe.image),
         .imageHorizontalOffset = recipe.imageHorizontalOffset,
         .imageVerticalOffset = recipe.imageVerticalOffset,
         .href = recipe.href,
         .story = recipe.story,
-        .origin = recipe.geolocation ? std::optional(OriginMapper::toEntity(*recipe.geolocation)) : std::nullopt,
+        .origin = detail::mapOptional<OriginMapper>(recipe.geolocation),
         .createdAt = recipe.createdAt,
         .updatedAt = recipe.updatedAt,
         .publishedAt = recipe.publishedAt,
         .editedAt = recipe.editedAt,
-        .ingredients = mapAll<IngredientMapper>(recipe.ingredients),
-        .steps = mapAll<StepMapper>(recipe.steps),
+        .ingredients = detail::mapList<IngredientMapper>(recipe.ingredients),
+        .steps = detail::mapList<StepMapper>(recipe.steps),
         .user = UserMapper::toEntity(recipe.user),
         .cooksnapsCount = recipe.cooksnapsCount,
         .commentsCount = recipe.commentsCount,
-        .mentions = mapAll<MentionMapper>(recipe.mentions),
+        .mentions = detail::mapList<MentionMapper>(recipe.mentions),
         .hallOfFame = recipe.hallOfFame,
-        .searchCategoryKeywords = mapAll<SearchCategoryKeywordMapper>(recipe.searchCategoryKeywords),
-        .recipeCategories = mapAll<RecipeCategoryMapper>(recipe.recipeCategories),
+        .searchCategoryKeywords = detail::mapList<SearchCategoryKeywordMapper>(recipe.searchCategoryKeywords),
+        .recipeCategories = detail::mapList<RecipeCategoryMapper>(recipe.recipeCategories),
     };
 }
 

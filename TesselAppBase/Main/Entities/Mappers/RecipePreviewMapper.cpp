@@ -1,6 +1,7 @@
 #include "TesselAppBase/Main/Entities/Mappers/RecipePreviewMapper.hpp"
 
 #include "TesselAppBase/Main/Entities/Mappers/ImageMapper.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 
 namespace TesselAppBase {
 
@@ -11,7 +12,7 @@ Entityset::RecipePreview RecipePreviewMapper::toEntity(const Endpointry::RecipeP
         .userId = dto.userId,
         .imageVerticalOffset = dto.imageVerticalOffset,
         .imageHorizontalOffset = dto.imageHorizontalOffset,
-        .image = dto.image ? std::optional(ImageMapper::toEntity(*dto.image)) : std::nullopt,
+        .image = detail::mapOptional<ImageMapper>(dto.image),
     };
 }
 

@@ -1,6 +1,7 @@
 #include "TesselAppBase/Main/Entities/Mappers/RecipeThumbnailTitleAndUserMapper.hpp"
 
 #include "TesselAppBase/Main/Entities/Mappers/ImageMapper.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/UserThumbnailMapper.hpp"
 
 namespace TesselAppBase {
@@ -10,7 +11,7 @@ RecipeThumbnailTitleAndUserMapper::toEntity(const Endpointry::RecipeAndAuthorPre
     return Entityset::RecipeThumbnailTitleAndUser{
         .id = dto.id,
         .title = dto.title.value_or(std::string()),
-        .image = dto.image ? std::optional(ImageMapper::toEntity(*dto.image)) : std::nullopt,
+        .image = detail::mapOptional<ImageMapper>(dto.image),
         .imageHorizontalOffset = dto.imageHorizontalOffset,
         .imageVerticalOffset = dto.imageVerticalOffset,
         .user = UserThumbnailMapper::toEntity(dto.user),

@@ -1,6 +1,7 @@
 #include "TesselAppBase/Main/Entities/Mappers/RecipeWithAuthorPreviewMapper.hpp"
 
 #include "TesselAppBase/Main/Entities/Mappers/ImageMapper.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/UserThumbnailMapper.hpp"
 
 namespace TesselAppBase {
@@ -10,7 +11,7 @@ RecipeWithAuthorPreviewMapper::toEntity(const Endpointry::RecipeAndAuthorPreview
     return Entityset::RecipeWithAuthorPreview{
         .id = dto.id,
         .title = dto.title.value_or(std::string()),
-        .image = dto.image ? std::optional(ImageMapper::toEntity(*dto.image)) : std::nullopt,
+        .image = detail::mapOptional<ImageMapper>(dto.image),
         .user = UserThumbnailMapper::toEntity(dto.user),
     };
 }

@@ -3,6 +3,7 @@
 #include "Outside/Endpointry/DTOs/StepAttachmentDTO.hpp"
 #include "Outside/Entityset/StepAttachment.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/ImageMapper.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/VideoMapper.hpp"
 
 namespace TesselAppBase {
@@ -14,8 +15,8 @@ struct StepAttachmentMapper {
     static Entityset::StepAttachment toEntity(const Endpointry::StepAttachmentDTO& dto) {
         return Entityset::StepAttachment{
             .id = dto.id,
-            .image = dto.image ? std::optional(ImageMapper::toEntity(*dto.image)) : std::nullopt,
-            .video = dto.video ? std::optional(VideoMapper::toEntity(*dto.video)) : std::nullopt,
+            .image = detail::mapOptional<ImageMapper>(dto.image),
+            .video = detail::mapOptional<VideoMapper>(dto.video),
         };
     }
 };

@@ -1,19 +1,14 @@
 #include "TesselAppBase/Main/Entities/Mappers/StepMapper.hpp"
 
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/RecipeLinkMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/StepAttachmentMapper.hpp"
 
 namespace TesselAppBase {
 
 Entityset::Step StepMapper::toEntity(const Endpointry::StepDTO& dto) {
-    std::vector<Entityset::StepAttachment> attachments;
-    attachments.reserve(dto.attachments.size());
-    for (const auto& attachment : dto.attachments)
-        attachments.push_back(StepAttachmentMapper::toEntity(attachment));
-    std::vector<Entityset::RecipeLink> links;
-    links.reserve(dto.recipeLinks.size());
-    for (const auto& link : dto.recipeLinks)
-        links.push_back(RecipeLinkMapper::toEntity(link));
+    auto attachments = detail::mapList<StepAttachmentMapper>(dto.attachments);
+    auto links = detail::mapList<RecipeLinkMapper>(dto.recipeLinks);
     return Entityset::Step{
         .id = dto.id,
         .title = std::string(),

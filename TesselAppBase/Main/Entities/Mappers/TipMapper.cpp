@@ -1,6 +1,7 @@
 #include "TesselAppBase/Main/Entities/Mappers/TipMapper.hpp"
 
 #include "TesselAppBase/Main/Entities/Mappers/ImageMapper.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/UserMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/VideoMapper.hpp"
 
@@ -11,17 +12,14 @@ namespace TesselAppBase {
 // Both transfer objects carry the same six values under the same names.
 template <class DTO>
 Entityset::Tip TipMapper::tip(const DTO& dto) {
-    std::vector<Entityset::Tip::Section> sections;
-    sections.reserve(dto.sections.size());
-    for (const auto& item : dto.sections)
-        sections.push_back(section(item));
+    auto sections = detail::mapList(dto.sections, section);
     return Entityset::Tip{
         .id = dto.id,
         .title = dto.title.value_or(std::string()),
         .sections = std::move(sections),
         .user = UserMapper::toEntity(dto.user),
         .publishedAt = dto.publishedAt,
-        .coverImage = dto.coverImage ? std::optional(ImageMapper::toEntity(*dto.coverImage)) : std::nullopt,
+        .coverImage = detail::mapOptional<ImageMapper>(dto.coverImage),
     };
 }
 
@@ -33,9 +31,9 @@ Entityset::Tip::Section TipMapper::section(const Endpointry::TipSectionDTO& dto)
     return Entityset::Tip::Section{
         .id = dto.id,
         .description = dto.description.value_or(std::string()),
-        .media = dto.mediaType ? std::optional(mediaType(*dto.mediaType)) : std::nullopt,
-        .image = dto.image ? std::optional(ImageMapper::toEntity(*dto.image)) : std::nullopt,
-        .video = dto.video ? std::optional(VideoMapper::toEntity(*dto.video)) : std::nullopt,
+        .media = detail::mapOptional(dto.mediaType, mediaType),
+        .image = detail::mapOptional<ImageMapper>(dto.image),
+        .video = detail::mapOptional<VideoMapper>(dto.video),
     };
 }
 

@@ -1,6 +1,7 @@
 #include "TesselAppBase/Main/Entities/Mappers/UserMapper.hpp"
 
 #include "TesselAppBase/Main/Entities/Mappers/ImageMapper.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/OriginMapper.hpp"
 
 namespace TesselAppBase {
@@ -12,10 +13,10 @@ Entityset::User UserMapper::toEntity(const Endpointry::BaseUserDTO& dto) {
         .name = dto.name,
         .kitovaId = dto.kitovaId,
         .location = dto.location,
-        .geolocation = dto.geolocation ? std::optional(OriginMapper::toEntity(*dto.geolocation)) : std::nullopt,
+        .geolocation = detail::mapOptional<OriginMapper>(dto.geolocation),
         .profileMessage = dto.profileMessage,
-        .thumbnail = dto.image ? std::optional(ImageMapper::toEntity(*dto.image)) : std::nullopt,
-        .background = dto.backgroundImage ? std::optional(ImageMapper::toEntity(*dto.backgroundImage)) : std::nullopt,
+        .thumbnail = detail::mapOptional<ImageMapper>(dto.image),
+        .background = detail::mapOptional<ImageMapper>(dto.backgroundImage),
         .recipeCount = dto.recipeCount.value_or(0),
         .draftRecipesCount = dto.draftRecipesCount,
         .publishedCooksnapsCount = dto.publishedCooksnapsCount,

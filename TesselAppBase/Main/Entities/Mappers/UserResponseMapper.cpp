@@ -1,5 +1,6 @@
 #include "TesselAppBase/Main/Entities/Mappers/UserResponseMapper.hpp"
 
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/UserMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/UserThumbnailMapper.hpp"
 
@@ -12,10 +13,7 @@ UserResponseMapper::toEntity(const Endpointry::UserWithPremiumAttributesAndMetad
 
 Entityset::UserResponse::Extra
 UserResponseMapper::extra(const Endpointry::UserWithPremiumAttributesAndMetadataResultDTO::Extra& dto) {
-    std::vector<Entityset::UserThumbnail> followings;
-    followings.reserve(dto.relevantMutualFollowings.size());
-    for (const auto& following : dto.relevantMutualFollowings)
-        followings.push_back(UserThumbnailMapper::toEntity(following));
+    auto followings = detail::mapList<UserThumbnailMapper>(dto.relevantMutualFollowings);
     return Entityset::UserResponse::Extra{
         .blockeeUserIds = dto.blockeeUserIds,
         .blockerUserIds = dto.blockerUserIds,

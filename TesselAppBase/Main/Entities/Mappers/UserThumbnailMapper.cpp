@@ -1,6 +1,7 @@
 #include "TesselAppBase/Main/Entities/Mappers/UserThumbnailMapper.hpp"
 
 #include "TesselAppBase/Main/Entities/Mappers/ImageMapper.hpp"
+#include "TesselAppBase/Main/Entities/Mappers/Mapping.hpp"
 
 namespace TesselAppBase {
 
@@ -9,7 +10,7 @@ Entityset::UserThumbnail UserThumbnailMapper::toEntity(const Endpointry::UserThu
         .id = dto.id,
         .name = dto.name.value_or(std::string()),
         .kitovaId = dto.kitovaId,
-        .image = dto.image ? std::optional(ImageMapper::toEntity(*dto.image)) : std::nullopt,
+        .image = detail::mapOptional<ImageMapper>(dto.image),
         .href = dto.href,
     };
 }
@@ -19,7 +20,7 @@ Entityset::UserThumbnail UserThumbnailMapper::toEntity(const Endpointry::UserDTO
         .id = dto.id,
         .name = dto.name.value_or(std::string()),
         .kitovaId = dto.kitovaId,
-        .image = dto.image ? std::optional(ImageMapper::toEntity(*dto.image)) : std::nullopt,
+        .image = detail::mapOptional<ImageMapper>(dto.image),
         .href = dto.href,
     };
 }

@@ -2,12 +2,9 @@
 
 #include "Outside/Endpointry/Endpoints/Cloudinary/Signature.hpp"
 #include "Outside/MediaCloud/Transformation.hpp"
-
-#include <sys/stat.h>
+#include "Platform/Foundation/FileContents.hpp"
 
 #include <cstdint>
-#include <cstdio>
-#include <new>
 #include <utility>
 #include <vector>
 
@@ -23,45 +20,6 @@ MediaCloud::Configuration clientConfiguration(const CloudinaryService::Configura
                                      .uploadPrefix = std::move(uploadPrefix)};
 }
 
-// The whole file in one buffer; absent when it is not a readable regular local file, when it is
-// larger than the service takes, or when there is not memory enough to hold it.
-std::optional<Foundation::Data> readFile(const Foundation::URL& url) {
-    if (!url.isFileURL()) return std::nullopt;
-    std::FILE* file = std::fopen(url.path().c_str(), "rb");
-    if (!file) return std::nullopt;
-    struct stat status {};
-    // A folder opens too; its size says nothing, and reading it fails.
-    if (::fstat(::fileno(file), &status) != 0 || !S_ISREG(status.st_mode) ||
-        static_cast<std::uint64_t>(status.st_size) > CloudinaryService::maximumVideoSize) {
-        std::fclose(file);
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> bytes;
-    bool failed = false;
-    try {
-        bytes.reserve(static_cast<std::size_t>(status.st_size));
-        std::uint8_t chunk[64 * 1024];
-        while (true) {
-            const std::size_t count = std::fread(chunk, 1, sizeof chunk, file);
-            // A file that grows while it is read is held to the same limit.
-            if (bytes.size() + count > CloudinaryService::maximumVideoSize) {
-                failed = true;
-                break;
-            }
-            bytes.insert(bytes.end(), chunk, chunk + count);
-            if (count < sizeof chunk) {
-                failed = std::ferror(file) != 0;
-                break;
-            }
-        }
-    } catch (const std::bad_alloc&) {
-        failed = true;
-    }
-    std::fclose(file);
-    if (failed) return std::nullopt;
-    return Foundation::Data(std::move(bytes));
-}
-
 } // namespace
 
 CloudinaryService::CloudinaryService(std::shared_ptr<Endpointry::TesselAPIType> tesselAPI,
@@ -74,13 +32,14 @@ CloudinaryService::CloudinaryService(std::shared_ptr<Endpointry::TesselAPIType> 
 
 void CloudinaryService::upload(CloudinaryServiceVideoPreset preset, const Foundation::URL& videoURL,
                                Completion completion) {
-    auto bytes = readFile(videoURL);
-    if (!bytes) return completion(std::nullopt);
+    // Only a readable regular local file within the service's limit is uploaded.
+    auto bytes = Foundation::contentsOfFile(videoURL, maximumVideoSize);
+    if (bytes.isFailure()) return completion(std::nullopt);
 
     tesselAPI_->sendRequest(
         Endpointry::Endpoints::Cloudinary::Signature{std::string(preset.rawValue())},
         // Held strongly until the answer is handled, so that an answer always starts its upload.
-        [self = shared_from_this(), bytes = std::move(*bytes), completion = std::move(completion)](
+        [self = shared_from_this(), bytes = std::move(bytes).successValue(), completion = std::move(completion)](
             Base::Result<Entityset::CloudinarySignature, Endpointry::NetworkError> result) mutable {
             if (result.isFailure()) return completion(std::nullopt);
             const auto& signature = result.successValue();

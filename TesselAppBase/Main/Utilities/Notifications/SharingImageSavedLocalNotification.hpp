@@ -1,28 +1,19 @@
 #pragma once
 
-#include "Platform/Foundation/CodingAccess.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
-#include "TesselAppBase/Main/Utilities/EncodableUserNotification.hpp"
+#include "TesselAppBase/Main/Utilities/Notifications/FieldlessLocalNotification.hpp"
 
 #include <string>
 
 namespace TesselAppBase {
 
-// Tells that an image was saved while sharing.
-// It has no fields: every value is alike, it encodes as the empty object and decodes from
-// anything.
-class SharingImageSavedLocalNotification final : public EncodableUserNotification<SharingImageSavedLocalNotification> {
+// Tells that an image was saved while sharing. Identifier "sharingImageSaved".
+class SharingImageSavedLocalNotification final
+    : public FieldlessLocalNotification<SharingImageSavedLocalNotification, LocalNotificationIdentifier::sharingImageSaved> {
 public:
     SharingImageSavedLocalNotification() = default;
 
-    // "sharingImageSaved"
-    std::string identifier() const override;
     // The text of "sharing_notification_imageSaved", looked up again on every read.
     std::string body() const override;
-    bool shouldShowInForeground() const override { return true; }
-    bool shouldRemainInNotificationCenter() const override { return false; }
-
-    static constexpr auto codingKeys = Foundation::codingKeys();
 };
 
 } // namespace TesselAppBase

@@ -1,18 +1,17 @@
 #include "TesselAppBase/Main/Services/CommentsService/CommentsService.hpp"
 
-#include "Outside/Endpointry/Tests/LoopbackServer.hpp"
 #include "Outside/Endpointry/TesselAPI.hpp"
 #include "Outside/Storehold/CommentDataStore.hpp"
 #include "Outside/Storehold/CooksnapsDataStore.hpp"
 #include "Outside/Storehold/Database.hpp"
 #include "Platform/Dispatch/MainQueue.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/Foundation/Testing/LoopbackServer.hpp"
+#include "Platform/Foundation/Testing/TemporaryDirectory.hpp"
 #include "Platform/Foundation/URLSession.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +20,8 @@
 namespace {
 
 using Entityset::Comment;
+using Foundation::Testing::LoopbackServer;
+using Foundation::Testing::TemporaryDirectory;
 using Storehold::CommentDataStoreChange;
 
 std::string commentJSON(std::int64_t id, const std::string& body) {
@@ -33,24 +34,6 @@ std::string commentJSON(std::int64_t id, const std::string& body) {
            R"( "attachments": [], "mentions": []}, "nudge_following": false})";
 }
 
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "CommentsServiceE2E-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    Foundation::URL url(const std::string& name) const {
-        return *Foundation::URL::fromString("file://" + (std::filesystem::path(path_) / name).string());
-    }
-
-private:
-    std::string path_;
-};
-
 // A comment posted through the real client to a loopback server, stored, then deleted: the
 // comment store reports each change.
 TEST(CommentsServiceEndToEndTests, APostedAndDeletedCommentChangesTheCommentStore) {
@@ -61,7 +44,7 @@ TEST(CommentsServiceEndToEndTests, APostedAndDeletedCommentChangesTheCommentStor
     server.routes().Delete("/comments/40", [](const httplib::Request&, httplib::Response& response) {
         response.set_content(commentJSON(40, "Lovely"), "application/json");
     });
-    ScratchFolder folder;
+    TemporaryDirectory folder("CommentsServiceE2E");
     const auto database = Storehold::Database::make(folder.url("default.realm"));
     const auto comments = std::make_shared<Storehold::CommentDataStore>(database);
     const auto api = std::make_shared<Endpointry::TesselAPI>(

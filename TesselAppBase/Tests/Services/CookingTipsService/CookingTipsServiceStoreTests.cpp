@@ -3,8 +3,8 @@
 #include "Outside/Endpointry/Endpoints/Tips/Post.hpp"
 #include "Outside/Endpointry/Testing/FakeTesselAPI.hpp"
 #include "Outside/Storehold/TipEditDataStore.hpp"
-#include "Outside/Storehold/Tests/TemporaryFolder.hpp"
 #include "Platform/Dispatch/MainQueue.hpp"
+#include "Platform/Foundation/Testing/TemporaryDirectory.hpp"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ class CookingTipsServiceStoreTests : public testing::Test {
 protected:
     void TearDown() override { Dispatch::MainQueue::drain(); }
 
-    StoreholdTests::TemporaryFolder folder;
+    Foundation::Testing::TemporaryDirectory folder{"CookingTipsServiceStoreTests"};
     const std::shared_ptr<Storehold::TipEditDataStore> store =
         std::make_shared<Storehold::TipEditDataStore>(Storehold::Database::make(folder.url("default.realm")));
     const std::shared_ptr<Endpointry::Testing::FakeTesselAPI> api =

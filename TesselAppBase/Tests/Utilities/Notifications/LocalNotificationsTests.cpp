@@ -1,3 +1,4 @@
+#include "Platform/Foundation/Testing/TemporaryDirectory.hpp"
 #include "TesselAppBase/Main/Utilities/EncodableUserNotification.hpp"
 #include "TesselAppBase/Main/Utilities/LocalNotificationIdentifier.hpp"
 #include "TesselAppBase/Main/Utilities/Notifications/BookmarkStatusChangedLocalNotification.hpp"
@@ -259,20 +260,12 @@ TEST_F(DefaultEncodingTest, AFailureGivesNothingAndIsRecordedOnce) {
 class TwoLanguageBundle {
 public:
     TwoLanguageBundle() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "NotificationTexts-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        folder_ = pattern;
-        root_ = folder_ / "Texts.bundle";
         write("Info.plist", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
                             "<key>CFBundleDevelopmentRegion</key><string>en</string></dict></plist>");
         write("en.lproj/Localizable.strings", "\"sharing_notification_linkCopied\" = \"Link copied\";\n"
                                               "\"saved_notification_addedToSaved\" = \"Saved\";\n");
         write("de.lproj/Localizable.strings", "\"sharing_notification_linkCopied\" = \"Link kopiert\";\n"
                                               "\"saved_notification_addedToSaved\" = \"Gespeichert\";\n");
-    }
-    ~TwoLanguageBundle() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
     }
     std::shared_ptr<Foundation::Bundle> bundle() const { return Foundation::Bundle::withPath(root_.string()); }
 
@@ -281,8 +274,8 @@ private:
         std::filesystem::create_directories((root_ / relative).parent_path());
         std::ofstream(root_ / relative) << text;
     }
-    std::filesystem::path folder_;
-    std::filesystem::path root_;
+    Foundation::Testing::TemporaryDirectory folder_{"NotificationTexts"};
+    std::filesystem::path root_ = folder_ / "Texts.bundle";
 };
 
 Core::SessionDataStore& sessionStore() {

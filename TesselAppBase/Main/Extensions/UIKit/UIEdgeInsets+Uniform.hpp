@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Platform/UIKit/UIEdgeInsets.hpp"
+
+namespace TesselAppBase {
+
+// UIEdgeInsets(_:): the same length on every side.
+constexpr UIKit::UIEdgeInsets makeUIEdgeInsets(CoreGraphics::CGFloat length) { return {length, length, length, length}; }
+
+} // namespace TesselAppBase

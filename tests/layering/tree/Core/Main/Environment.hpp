@@ -1,0 +1,5 @@
+#pragma once
+
+#include "Platform/Foundation/Text.hpp"
+
+#include <string>

@@ -1,0 +1,5 @@
+#pragma once
+
+namespace Base {
+struct Result {};
+} // namespace Base
