@@ -1,6 +1,6 @@
 // Localized-string lookups in a bundle whose table has the size of the app's catalogue.
 
-#include "Platform/Foundation/Bundle.hpp"
+#include "Platform/Foundation/System/Bundle.hpp"
 #include "Platform/Foundation/Testing/TemporaryDirectory.hpp"
 
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 // The coded structs of the decoding benchmark: a feed page as the API sends it (snake_case keys,
 // optionals, nested lists), decoded by every contender into the same values.
 
-#include "Platform/Foundation/CodingKeys.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
 // One home-feed page of 50 items over 200 side-loaded objects: decoding the JSON, mapping the
 // decoded page (where every reference is resolved against the side-loaded objects), and both.
 #include "Outside/Endpointry/DTOs/FeedItemsResultDTO.hpp"
-#include "Platform/Foundation/Data.hpp"
-#include "Platform/Foundation/JSONDecoder.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
+#include "Platform/Foundation/Coding/JSONDecoder.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/PagedFeedItemsMapper.hpp"
 #include "bench/FeedPageDocument.hpp"
 

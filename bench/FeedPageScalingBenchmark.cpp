@@ -8,8 +8,8 @@
 //   result_x         the heap the decoded page itself holds, over the document's size
 //   peak_rss_x       the growth of resident memory during one decode over the document's size
 #include "Outside/Endpointry/DTOs/FeedItemsResultDTO.hpp"
-#include "Platform/Foundation/Data.hpp"
-#include "Platform/Foundation/JSONDecoder.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
+#include "Platform/Foundation/Coding/JSONDecoder.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/PagedFeedItemsMapper.hpp"
 #include "bench/FeedPageDocument.hpp"
 

@@ -3,7 +3,7 @@
 // into the same structs, and nlohmann-json decoding into them. The comparison runs the
 // hand-written decode and ours interleaved in one loop, so that both see the same machine, and
 // reports their ratio (above 1: ours is faster).
-#include "Platform/Foundation/JSONDecoder.hpp"
+#include "Platform/Foundation/Coding/JSONDecoder.hpp"
 #include "bench/FeedDocument.hpp"
 #include "bench/FeedDocumentGenerator.hpp"
 

@@ -1,8 +1,8 @@
 // Decoding and mapping one API page of 100 recipes (with their authors, images, ingredients and
 // steps) from JSON to domain models, beside simdjson's raw parse of the same bytes.
 #include "Outside/Endpointry/DTOs/RecipeDTO.hpp"
-#include "Platform/Foundation/Data.hpp"
-#include "Platform/Foundation/JSONDecoder.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
+#include "Platform/Foundation/Coding/JSONDecoder.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/RecipeMapper.hpp"
 
 #include <benchmark/benchmark.h>

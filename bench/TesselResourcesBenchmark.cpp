@@ -3,7 +3,7 @@
 // lookup in the folder alone, which the accessor without arguments should stay within twice of.
 
 #include "Frameworks/Core/Main/Session/SessionDataStore.hpp"
-#include "Platform/Foundation/Bundle.hpp"
+#include "Platform/Foundation/System/Bundle.hpp"
 #include "Platform/Foundation/Testing/ScopedUserDefaults.hpp"
 #include "TesselResources/Main/LocalizationBundle.hpp"
 #include "TesselResources/Main/R.hpp"

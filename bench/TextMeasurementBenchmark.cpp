@@ -2,7 +2,7 @@
 // font descriptor as a layout model does on every pass, and a paragraph wrapped at a width and
 // measured at an unbounded one (DBL_MAX, as the sizing code passes it).
 
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
 #include "Platform/UIKit/CoreText/CTFontManager.hpp"
 #include "Platform/UIKit/NSAttributedString.hpp"
 #include "Platform/UIKit/UIFont.hpp"

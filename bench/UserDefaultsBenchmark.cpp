@@ -3,7 +3,7 @@
 
 #include "Platform/Foundation/Testing/ScopedUserDefaults.hpp"
 #include "Platform/Foundation/Testing/UserDefaultsFileWriteCounter.hpp"
-#include "Platform/Foundation/UserDefaults.hpp"
+#include "Platform/Foundation/UserDefaults/UserDefaults.hpp"
 
 #include <benchmark/benchmark.h>
 

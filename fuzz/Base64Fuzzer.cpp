@@ -1,5 +1,5 @@
 // Base64 decoding of any bytes, and encoding of any bytes, must agree with each other.
-#include "Platform/Foundation/Data.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Any bytes as a format, with a few arguments chosen by the first byte: no read past the
 // arguments, no fault, and text without "%" comes back unchanged.
-#include "Platform/Foundation/Format.hpp"
-#include "Platform/Foundation/Locale.hpp"
-#include "Platform/Foundation/TextUtilities.hpp"
+#include "Platform/Foundation/Text/Format.hpp"
+#include "Platform/Foundation/Text/Locale.hpp"
+#include "Platform/Foundation/Text/TextUtilities.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Reading the internet date form from any bytes, and writing any double as a date.
-#include "Platform/Foundation/Date.hpp"
+#include "Platform/Foundation/Values/Date.hpp"
 
 #include <cmath>
 #include <cstddef>

@@ -1,10 +1,10 @@
 // Our JSON decoder on any bytes, into a coded struct that uses every coded form (keyed records,
 // optionals, lists, maps, raw values, a recursive record and hand-written keyed, list and single
 // forms). Whatever decodes must encode, in JSON and as a property list, and decode back equal.
-#include "Platform/Foundation/JSONDecoder.hpp"
-#include "Platform/Foundation/JSONEncoder.hpp"
-#include "Platform/Foundation/PropertyListDecoder.hpp"
-#include "Platform/Foundation/PropertyListEncoder.hpp"
+#include "Platform/Foundation/Coding/JSONDecoder.hpp"
+#include "Platform/Foundation/Coding/JSONEncoder.hpp"
+#include "Platform/Foundation/PropertyList/PropertyListDecoder.hpp"
+#include "Platform/Foundation/PropertyList/PropertyListEncoder.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // JSON reading on any bytes, with and without fragments; whatever reads must write and read back
 // to the same value.
-#include "Platform/Foundation/JSONSerialization.hpp"
+#include "Platform/Foundation/Coding/JSONSerialization.hpp"
 
 #include <cmath>
 #include <cstddef>

@@ -1,6 +1,6 @@
 // Any bytes as a locale identifier: the identifier is kept, every query answers without fault.
-#include "Platform/Foundation/Format.hpp"
-#include "Platform/Foundation/Locale.hpp"
+#include "Platform/Foundation/Text/Format.hpp"
+#include "Platform/Foundation/Text/Locale.hpp"
 
 #include <cstddef>
 #include <cstdint>

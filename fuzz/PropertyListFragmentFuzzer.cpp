@@ -1,6 +1,6 @@
 // XML property-list value fragments on any text; whatever reads must survive both formats.
-#include "Platform/Foundation/PropertyListFragment.hpp"
-#include "Platform/Foundation/PropertyListSerialization.hpp"
+#include "Platform/Foundation/PropertyList/PropertyListFragment.hpp"
+#include "Platform/Foundation/PropertyList/PropertyListSerialization.hpp"
 
 #include <cstddef>
 #include <cstdint>

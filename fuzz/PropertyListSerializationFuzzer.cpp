@@ -1,6 +1,6 @@
 // Property-list bytes (binary or XML) on any input; whatever reads must write in binary and read
 // back to the same value, and what XML can carry must write in XML and read back.
-#include "Platform/Foundation/PropertyListSerialization.hpp"
+#include "Platform/Foundation/PropertyList/PropertyListSerialization.hpp"
 
 #include <cmath>
 #include <cstddef>

@@ -1,7 +1,7 @@
 // The push parser on random user-info dictionaries built from the bytes: keys from the payload's
 // vocabulary or arbitrary, of any hashable kind; values of every kind, nested. It must never stop
 // or throw, and whatever it yields must hold a kind and the payload case that kind maps to.
-#include "Platform/Foundation/AnyDictionary.hpp"
+#include "Platform/Foundation/Values/AnyDictionary.hpp"
 #include "TesselAppBase/Main/Utilities/Notifications/RemoteNotification.hpp"
 
 #include <cstddef>

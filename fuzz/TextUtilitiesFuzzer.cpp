@@ -1,5 +1,5 @@
 // Any bytes through the Unicode text helpers: well-formed results, consistent counts, no fault.
-#include "Platform/Foundation/TextUtilities.hpp"
+#include "Platform/Foundation/Text/TextUtilities.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Strict URL parsing, the component readers, recomposition and percent-encoding on any bytes.
-#include "Platform/Foundation/PercentEncoding.hpp"
-#include "Platform/Foundation/URL.hpp"
-#include "Platform/Foundation/URLComponents.hpp"
+#include "Platform/Foundation/URLs/PercentEncoding.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
+#include "Platform/Foundation/URLs/URLComponents.hpp"
 
 #include <cstddef>
 #include <cstdint>

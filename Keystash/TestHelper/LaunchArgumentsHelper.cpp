@@ -6,7 +6,7 @@
 #include "Keystash/Sources/Keystash/UserDefaults/X.hpp"
 #include "Keystash/TestHelper/LaunchPresets.hpp"
 #include "Platform/Foundation/Testing/TemporaryDirectory.hpp"
-#include "Platform/Foundation/UserDefaults.hpp"
+#include "Platform/Foundation/UserDefaults/UserDefaults.hpp"
 
 #include <cstdio>
 #include <cstdlib>

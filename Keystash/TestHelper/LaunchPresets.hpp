@@ -6,8 +6,8 @@
 #include "Keystash/Sources/Keystash/LaunchArgumentEncodable.hpp"
 #include "Keystash/Sources/Keystash/UserDefaultOverride.hpp"
 #include "Keystash/Tests/Fixtures/KeystashFixtures.hpp"
-#include "Platform/Foundation/Data.hpp"
-#include "Platform/Foundation/Date.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
+#include "Platform/Foundation/Values/Date.hpp"
 
 #include <cstdint>
 #include <limits>

@@ -4,8 +4,8 @@
 #include "Keystash/TestHelper/LaunchPresets.hpp"
 #include "Keystash/Tests/Fixtures/KeystashFixtures.hpp"
 #include "Platform/Base/Error.hpp"
-#include "Platform/Foundation/EncodingError.hpp"
-#include "Platform/Foundation/JSONEncoder.hpp"
+#include "Platform/Foundation/Coding/EncodingError.hpp"
+#include "Platform/Foundation/Coding/JSONEncoder.hpp"
 #include "Platform/Foundation/Testing/ScopedUserDefaults.hpp"
 
 #include <gtest/gtest.h>

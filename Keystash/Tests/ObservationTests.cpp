@@ -2,7 +2,7 @@
 #include "Keystash/Sources/Keystash/UserDefaults/Observation.hpp"
 #include "Platform/Base/Testing/AssertionRecorder.hpp"
 #include "Platform/Foundation/Testing/ScopedUserDefaults.hpp"
-#include "Platform/Foundation/UserDefaults.hpp"
+#include "Platform/Foundation/UserDefaults/UserDefaults.hpp"
 
 #include <gtest/gtest.h>
 

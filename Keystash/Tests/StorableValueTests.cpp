@@ -4,8 +4,8 @@
 #include "Keystash/Sources/Keystash/UserDefaultsRawValue.hpp"
 #include "Keystash/Sources/Keystash/UserDefaultsStorable.hpp"
 #include "Keystash/Tests/Fixtures/KeystashFixtures.hpp"
-#include "Platform/Foundation/DecodingError.hpp"
-#include "Platform/Foundation/EncodingError.hpp"
+#include "Platform/Foundation/Coding/DecodingError.hpp"
+#include "Platform/Foundation/Coding/EncodingError.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "Keystash/Tests/Fixtures/KeystashFixtures.hpp"
 #include "Platform/Foundation/Testing/RecordingLogSink.hpp"
 #include "Platform/Foundation/Testing/ScopedUserDefaults.hpp"
-#include "Platform/Foundation/UserDefaults.hpp"
+#include "Platform/Foundation/UserDefaults/UserDefaults.hpp"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "Outside/Endpointry/HttpRequest.hpp"
 #include "Outside/Entityset/Empty.hpp"
 #include "Platform/Base/TypeName.hpp"
-#include "Platform/Foundation/Data.hpp"
-#include "Platform/Foundation/JSONDecoder.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
+#include "Platform/Foundation/Coding/JSONDecoder.hpp"
 
 #include <any>
 #include <concepts>

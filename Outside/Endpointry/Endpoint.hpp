@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Outside/Endpointry/HttpRequest.hpp"
-#include "Platform/Foundation/Codable.hpp"
+#include "Platform/Foundation/Coding/Codable.hpp"
 
 #include <concepts>
 #include <type_traits>

@@ -2,9 +2,9 @@
 
 #include "Outside/Endpointry/HttpMethod.hpp"
 #include "Outside/Endpointry/Requirement.hpp"
-#include "Platform/Foundation/Data.hpp"
-#include "Platform/Foundation/HTTPHeaderFields.hpp"
-#include "Platform/Foundation/URLQueryItem.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
+#include "Platform/Foundation/URLSession/HTTPHeaderFields.hpp"
+#include "Platform/Foundation/URLs/URLQueryItem.hpp"
 
 #include <cstdint>
 #include <optional>

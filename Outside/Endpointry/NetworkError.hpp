@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Platform/Base/Error.hpp"
-#include "Platform/Foundation/Data.hpp"
-#include "Platform/Foundation/HTTPHeaderFields.hpp"
-#include "Platform/Foundation/URLError.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
+#include "Platform/Foundation/URLSession/HTTPHeaderFields.hpp"
+#include "Platform/Foundation/URLSession/URLError.hpp"
 
 #include <cstddef>
 #include <cstdint>

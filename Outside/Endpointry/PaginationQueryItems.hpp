@@ -2,7 +2,7 @@
 
 #include "Outside/Entityset/CursorPaginationParams.hpp"
 #include "Outside/Entityset/OffsetPaginationParams.hpp"
-#include "Platform/Foundation/URLQueryItem.hpp"
+#include "Platform/Foundation/URLs/URLQueryItem.hpp"
 
 #include <vector>
 

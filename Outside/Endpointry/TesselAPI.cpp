@@ -2,13 +2,13 @@
 
 #include "Outside/Endpointry/Detail/ApiErrorBody.hpp"
 #include "Outside/Endpointry/Detail/SessionRequest.hpp"
-#include "Platform/Foundation/HTTPURLResponse.hpp"
-#include "Platform/Foundation/JSONDecoder.hpp"
-#include "Platform/Foundation/Logger.hpp"
-#include "Platform/Foundation/PercentEncoding.hpp"
-#include "Platform/Foundation/URLComponents.hpp"
-#include "Platform/Foundation/URLError.hpp"
-#include "Platform/Foundation/URLRequest.hpp"
+#include "Platform/Foundation/URLSession/HTTPURLResponse.hpp"
+#include "Platform/Foundation/Coding/JSONDecoder.hpp"
+#include "Platform/Foundation/Logging/Logger.hpp"
+#include "Platform/Foundation/URLs/PercentEncoding.hpp"
+#include "Platform/Foundation/URLs/URLComponents.hpp"
+#include "Platform/Foundation/URLSession/URLError.hpp"
+#include "Platform/Foundation/URLSession/URLRequest.hpp"
 
 #include <exception>
 #include <string_view>
@@ -29,7 +29,7 @@ const Foundation::Logger& logger() {
 NetworkError errorForStatus(std::int64_t statusCode, const Foundation::HTTPHeaderFields& headers, Foundation::Data body) {
     if (!body.isEmpty()) {
         try {
-            auto answer = Foundation::JSONDecoder().decode<Detail::ApiErrorBody>(body);
+            auto answer = Foundation::JSONDecoder().decode<detail::ApiErrorBody>(body);
             if (answer.message) {
                 if (answer.errors && !answer.errors->empty())
                     return NetworkError::apiErrorWithFields(std::move(*answer.message), std::move(*answer.errors));
@@ -266,7 +266,7 @@ std::shared_ptr<Request> TesselAPI::send(AnyEndpoint endpoint, Dispatch::Dispatc
         });
     notificationCenter_->post(showNetworkActivityIndicatorEvent());
     task->resume();
-    return std::make_shared<Detail::SessionRequest>(std::move(task));
+    return std::make_shared<detail::SessionRequest>(std::move(task));
 }
 
 } // namespace Endpointry

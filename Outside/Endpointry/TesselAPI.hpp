@@ -10,12 +10,12 @@
 #include "Outside/Endpointry/TesselAPIType.hpp"
 #include "Platform/Base/Result.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
-#include "Platform/Foundation/Data.hpp"
-#include "Platform/Foundation/NotificationCenter.hpp"
-#include "Platform/Foundation/NotificationName.hpp"
-#include "Platform/Foundation/URL.hpp"
-#include "Platform/Foundation/URLResponse.hpp"
-#include "Platform/Foundation/URLSession.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
+#include "Platform/Foundation/Notifications/NotificationCenter.hpp"
+#include "Platform/Foundation/Notifications/NotificationName.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
+#include "Platform/Foundation/URLSession/URLResponse.hpp"
+#include "Platform/Foundation/URLSession/URLSession.hpp"
 
 #include <any>
 #include <cstdint>

@@ -2,8 +2,8 @@
 
 #include "Outside/Entityset/AccountOauth.hpp"
 #include "Outside/Entityset/AccountUser.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
 
 #include <optional>
 #include <string>

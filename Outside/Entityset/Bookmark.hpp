@@ -2,7 +2,7 @@
 
 #include "Outside/Entityset/Comment.hpp"
 #include "Outside/Entityset/Recipe.hpp"
-#include "Platform/Foundation/Date.hpp"
+#include "Platform/Foundation/Values/Date.hpp"
 
 #include <cstdint>
 #include <optional>

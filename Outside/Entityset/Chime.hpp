@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Outside/Entityset/ChimeType.hpp"
-#include "Platform/Foundation/Decoder.hpp"
+#include "Platform/Foundation/Coding/Decoder.hpp"
 
 #include <cstdint>
 #include <unordered_map>

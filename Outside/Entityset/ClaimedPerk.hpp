@@ -2,7 +2,7 @@
 
 #include "Outside/Entityset/Image.hpp"
 #include "Outside/Entityset/ScarcityLabel.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
 
 #include <cstdint>
 #include <string>

@@ -5,7 +5,7 @@
 #include "Outside/Entityset/Mention.hpp"
 #include "Outside/Entityset/User.hpp"
 #include "Outside/Entityset/UserThumbnail.hpp"
-#include "Platform/Foundation/Date.hpp"
+#include "Platform/Foundation/Values/Date.hpp"
 
 #include <cstdint>
 #include <optional>

@@ -3,7 +3,7 @@
 #include "Outside/Entityset/Comment.hpp"
 #include "Outside/Entityset/CommentAttachment.hpp"
 #include "Outside/Entityset/User.hpp"
-#include "Platform/Foundation/Date.hpp"
+#include "Platform/Foundation/Values/Date.hpp"
 
 #include <cstdint>
 #include <optional>

@@ -5,8 +5,8 @@
 #include "Outside/Entityset/ContestState.hpp"
 #include "Outside/Entityset/Image.hpp"
 #include "Outside/Entityset/RecipeWithAuthorPreview.hpp"
-#include "Platform/Foundation/Date.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/Values/Date.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
 
 #include <cstdint>
 #include <optional>

@@ -3,7 +3,7 @@
 #include "Outside/Entityset/CommentAttachment.hpp"
 #include "Outside/Entityset/RecipeWithAuthorPreview.hpp"
 #include "Outside/Entityset/UserThumbnail.hpp"
-#include "Platform/Foundation/Date.hpp"
+#include "Platform/Foundation/Values/Date.hpp"
 
 #include <cstdint>
 #include <optional>

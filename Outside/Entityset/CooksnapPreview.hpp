@@ -2,7 +2,7 @@
 
 #include "Outside/Entityset/CommentAttachment.hpp"
 #include "Outside/Entityset/FeedUser.hpp"
-#include "Platform/Foundation/Date.hpp"
+#include "Platform/Foundation/Values/Date.hpp"
 
 #include <cstdint>
 #include <string>

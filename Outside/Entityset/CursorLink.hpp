@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Foundation/CodingKeys.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
 
 #include <optional>
 

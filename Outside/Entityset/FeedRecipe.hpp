@@ -6,8 +6,8 @@
 #include "Outside/Entityset/Mention.hpp"
 #include "Outside/Entityset/ReactionCount.hpp"
 #include "Outside/Entityset/StepAttachment.hpp"
-#include "Platform/Foundation/Date.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/Values/Date.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
 
 #include <cstdint>
 #include <optional>

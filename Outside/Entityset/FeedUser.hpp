@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Outside/Entityset/Image.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
 
 #include <cstdint>
 #include <optional>

@@ -9,7 +9,7 @@
 #include "Outside/Entityset/Tip.hpp"
 #include "Outside/Entityset/User.hpp"
 #include "Outside/Entityset/UserThumbnail.hpp"
-#include "Platform/Foundation/Date.hpp"
+#include "Platform/Foundation/Values/Date.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "Outside/Entityset/Recipe.hpp"
 #include "Outside/Entityset/User.hpp"
-#include "Platform/Foundation/Date.hpp"
+#include "Platform/Foundation/Values/Date.hpp"
 
 #include <cstdint>
 #include <optional>

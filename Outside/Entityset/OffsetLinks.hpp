@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Outside/Entityset/OffsetLink.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
 
 #include <optional>
 

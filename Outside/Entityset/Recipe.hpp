@@ -8,8 +8,8 @@
 #include "Outside/Entityset/SearchCategoryKeyword.hpp"
 #include "Outside/Entityset/Step.hpp"
 #include "Outside/Entityset/User.hpp"
-#include "Platform/Foundation/Date.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/Values/Date.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
 
 #include <cstdint>
 #include <optional>

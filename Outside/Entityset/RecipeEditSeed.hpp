@@ -2,7 +2,7 @@
 
 #include "Outside/Entityset/IngredientEditSeed.hpp"
 #include "Outside/Entityset/StepEditSeed.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "Outside/Entityset/RecipeIdAndTitle.hpp"
 #include "Outside/Entityset/TipIdAndTitle.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
 
 #include <cstdint>
 #include <optional>

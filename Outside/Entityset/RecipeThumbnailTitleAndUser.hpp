@@ -2,7 +2,7 @@
 
 #include "Outside/Entityset/Image.hpp"
 #include "Outside/Entityset/UserThumbnail.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
 
 #include <cstdint>
 #include <optional>

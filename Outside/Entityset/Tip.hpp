@@ -3,7 +3,7 @@
 #include "Outside/Entityset/Image.hpp"
 #include "Outside/Entityset/User.hpp"
 #include "Outside/Entityset/Video.hpp"
-#include "Platform/Foundation/Date.hpp"
+#include "Platform/Foundation/Values/Date.hpp"
 
 #include <cstdint>
 #include <optional>

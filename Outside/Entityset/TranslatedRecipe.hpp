@@ -3,7 +3,7 @@
 #include "Outside/Entityset/Image.hpp"
 #include "Outside/Entityset/Ingredient.hpp"
 #include "Outside/Entityset/User.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
 
 #include <cstdint>
 #include <optional>

@@ -2,8 +2,8 @@
 
 #include "Outside/Entityset/Image.hpp"
 #include "Outside/Entityset/Origin.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
 
 #include <cstdint>
 #include <optional>

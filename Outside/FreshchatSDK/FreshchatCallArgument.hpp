@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Foundation/AnyDictionary.hpp"
-#include "Platform/Foundation/Data.hpp"
+#include "Platform/Foundation/Values/AnyDictionary.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
 #include "Platform/UIKit/Application/UIApplicationState.hpp"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "Outside/MediaCloud/Client.hpp"
 
-#include "Platform/Foundation/PercentEncoding.hpp"
+#include "Platform/Foundation/URLs/PercentEncoding.hpp"
 
 namespace MediaCloud {
 

@@ -4,7 +4,7 @@
 #include "Outside/MediaCloud/ResourceType.hpp"
 #include "Outside/MediaCloud/Transformation.hpp"
 #include "Outside/MediaCloud/Uploader.hpp"
-#include "Platform/Foundation/URLSession.hpp"
+#include "Platform/Foundation/URLSession/URLSession.hpp"
 
 #include <memory>
 #include <optional>

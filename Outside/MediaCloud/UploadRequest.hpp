@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Foundation/URLSessionTask.hpp"
+#include "Platform/Foundation/URLSession/URLSessionTask.hpp"
 
 #include <memory>
 

@@ -2,11 +2,11 @@
 
 #include "Outside/MediaCloud/UploadError.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
-#include "Platform/Foundation/DecodingError.hpp"
-#include "Platform/Foundation/HTTPURLResponse.hpp"
-#include "Platform/Foundation/JSONDecoder.hpp"
-#include "Platform/Foundation/PercentEncoding.hpp"
-#include "Platform/Foundation/UUID.hpp"
+#include "Platform/Foundation/Coding/DecodingError.hpp"
+#include "Platform/Foundation/URLSession/HTTPURLResponse.hpp"
+#include "Platform/Foundation/Coding/JSONDecoder.hpp"
+#include "Platform/Foundation/URLs/PercentEncoding.hpp"
+#include "Platform/Foundation/Values/UUID.hpp"
 
 #include <string>
 #include <string_view>

@@ -5,8 +5,8 @@
 #include "Outside/MediaCloud/UploadRequest.hpp"
 #include "Outside/MediaCloud/UploadResult.hpp"
 #include "Platform/Base/Error.hpp"
-#include "Platform/Foundation/Data.hpp"
-#include "Platform/Foundation/URLSession.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
+#include "Platform/Foundation/URLSession/URLSession.hpp"
 
 #include <functional>
 #include <memory>

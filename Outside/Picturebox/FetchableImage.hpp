@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Outside/Picturebox/FetchContext.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
 
 #include <optional>
 #include <string>

@@ -7,9 +7,9 @@
 #include "Outside/Picturebox/Detail/MemoryCache.hpp"
 #include "Outside/Picturebox/Detail/PendingFetch.hpp"
 #include "Platform/Base/Assertions.hpp"
-#include "Platform/Foundation/HTTPURLResponse.hpp"
-#include "Platform/Foundation/URLError.hpp"
-#include "Platform/Foundation/URLSessionDataTask.hpp"
+#include "Platform/Foundation/URLSession/HTTPURLResponse.hpp"
+#include "Platform/Foundation/URLSession/URLError.hpp"
+#include "Platform/Foundation/URLSession/URLSessionDataTask.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -43,7 +43,7 @@ std::uint32_t pixelHeight(const UIKit::UIImage& image) {
 
 } // namespace
 
-void Detail::PendingFetch::cancel() {
+void detail::PendingFetch::cancel() {
     // Work in flight keeps the controller alive, so once it is gone every fetch has ended.
     if (auto controller = controller_.lock()) controller->cancel(*this);
 }
@@ -55,8 +55,8 @@ ImageController::ImageController(const Foundation::URL& diskCacheDirectory, Opti
     : session_(options.session ? std::move(options.session) : Foundation::URLSession::shared()),
       callbackQueue_(options.callbackQueue ? std::move(*options.callbackQueue) : Dispatch::DispatchQueue::main()),
       diskQueue_("Picturebox.ImageController.disk"),
-      memory_(std::make_unique<Detail::MemoryCache>(options.memoryCapacity)),
-      disk_(std::make_unique<Detail::DiskCache>(folderPath(diskCacheDirectory), options.diskCapacity)) {}
+      memory_(std::make_unique<detail::MemoryCache>(options.memoryCapacity)),
+      disk_(std::make_unique<detail::DiskCache>(folderPath(diskCacheDirectory), options.diskCapacity)) {}
 
 ImageController::~ImageController() = default;
 
@@ -86,8 +86,8 @@ std::shared_ptr<ImageFetchTask> ImageController::fetch(const FetchableImage& ima
     Base::precondition(!weak_from_this().expired(), "ImageController must be owned by a std::shared_ptr");
     std::optional<std::string> identifier = image.imageIdentifier();
     Foundation::URL url = image.imageURL(context);
-    auto pending = std::make_shared<Detail::PendingFetch>(
-        weak_from_this(), url.absoluteString(), Detail::PendingFetch::Handlers{std::move(success), std::move(failure)});
+    auto pending = std::make_shared<detail::PendingFetch>(
+        weak_from_this(), url.absoluteString(), detail::PendingFetch::Handlers{std::move(success), std::move(failure)});
 
     if (!isDownloadable(url)) {
         end(*pending, Outcome::failure(ImageControllerError::unsupportedURL(std::move(url))));
@@ -100,7 +100,7 @@ std::shared_ptr<ImageFetchTask> ImageController::fetch(const FetchableImage& ima
         }
     }
 
-    std::shared_ptr<Detail::Download> download;
+    std::shared_ptr<detail::Download> download;
     UIKit::UIImageRef cached;
     {
         std::lock_guard lock(mutex_);
@@ -111,7 +111,7 @@ std::shared_ptr<ImageFetchTask> ImageController::fetch(const FetchableImage& ima
         // A download that ended since the look above put its picture in memory before it left.
         if (identifier) cached = memory_->find(*identifier, pending->key(), context);
         if (!cached) {
-            download = std::make_shared<Detail::Download>(std::move(url), std::move(identifier), context);
+            download = std::make_shared<detail::Download>(std::move(url), std::move(identifier), context);
             download->waiters.push_back(pending);
             downloads_.emplace(download->key, download);
         }
@@ -129,10 +129,10 @@ std::shared_ptr<ImageFetchTask> ImageController::fetch(const FetchableImage& ima
     return pending;
 }
 
-void ImageController::lookOnDisk(const std::shared_ptr<Detail::Download>& download) {
+void ImageController::lookOnDisk(const std::shared_ptr<detail::Download>& download) {
     if (isAbandoned(*download)) return complete(download, Outcome::failure(ImageControllerError::cancelled()));
-    std::optional<Detail::DiskCache::Record> record = disk_->read(*download->identifier);
-    if (!record || !Detail::pictureSuits(record->sourceURL, record->pixelWidth, record->pixelHeight, download->key,
+    std::optional<detail::DiskCache::Record> record = disk_->read(*download->identifier);
+    if (!record || !detail::pictureSuits(record->sourceURL, record->pixelWidth, record->pixelHeight, download->key,
                                          download->context)) {
         return startDownload(download);
     }
@@ -147,7 +147,7 @@ void ImageController::lookOnDisk(const std::shared_ptr<Detail::Download>& downlo
     });
 }
 
-void ImageController::startDownload(const std::shared_ptr<Detail::Download>& download) {
+void ImageController::startDownload(const std::shared_ptr<detail::Download>& download) {
     auto task = session_->dataTask(
         download->url, [self = shared_from_this(), download](std::optional<Foundation::Data> data,
                                                              std::shared_ptr<const Foundation::URLResponse> response,
@@ -162,13 +162,13 @@ void ImageController::startDownload(const std::shared_ptr<Detail::Download>& dow
     task->resume();
 }
 
-void ImageController::downloaded(const std::shared_ptr<Detail::Download>& download,
+void ImageController::downloaded(const std::shared_ptr<detail::Download>& download,
                                  std::optional<Foundation::Data> data,
                                  const std::shared_ptr<const Foundation::URLResponse>& response,
                                  Base::AnyError error) {
     if (error) {
         // The reason may name the host: private.
-        Detail::log().debug("Image download failed: %@", error->debugDescription());
+        detail::log().debug("Image download failed: %@", error->debugDescription());
         return complete(download, Outcome::failure(ImageControllerError::transportFailed(std::move(error))));
     }
     const auto* http = dynamic_cast<const Foundation::HTTPURLResponse*>(response.get());
@@ -177,7 +177,7 @@ void ImageController::downloaded(const std::shared_ptr<Detail::Download>& downlo
                                       Foundation::URLError(Foundation::URLError::Code::badServerResponse)))));
     }
     if (http->statusCode() < 200 || http->statusCode() > 299) {
-        Detail::log().debug("Image download answered %ld", http->statusCode());
+        detail::log().debug("Image download answered %ld", http->statusCode());
         return complete(download, Outcome::failure(ImageControllerError::badStatus(http->statusCode())));
     }
     // Decoding is the slow part; the session's delegate queue stays free for other downloads.
@@ -187,21 +187,21 @@ void ImageController::downloaded(const std::shared_ptr<Detail::Download>& downlo
         });
 }
 
-void ImageController::decode(const std::shared_ptr<Detail::Download>& download, Foundation::Data data) {
+void ImageController::decode(const std::shared_ptr<detail::Download>& download, Foundation::Data data) {
     UIKit::UIImageRef image = UIKit::UIImage::fromData(data);
     if (!image) return complete(download, Outcome::failure(ImageControllerError::undecodable()));
     if (!download->identifier) return complete(download, Outcome::success(std::move(image)));
 
     memory_->insert(*download->identifier, image, download->key);
     diskQueue_.async([self = shared_from_this(), download, image, data = std::move(data)]() mutable {
-        Detail::DiskCache::Record record{std::move(data), download->key, pixelWidth(*image), pixelHeight(*image)};
+        detail::DiskCache::Record record{std::move(data), download->key, pixelWidth(*image), pixelHeight(*image)};
         self->disk_->write(*download->identifier, record);
         self->complete(download, Outcome::success(image));
     });
 }
 
-void ImageController::complete(const std::shared_ptr<Detail::Download>& download, const Outcome& outcome) {
-    std::vector<std::shared_ptr<Detail::PendingFetch>> waiters;
+void ImageController::complete(const std::shared_ptr<detail::Download>& download, const Outcome& outcome) {
+    std::vector<std::shared_ptr<detail::PendingFetch>> waiters;
     {
         std::lock_guard lock(mutex_);
         if (auto found = downloads_.find(download->key); found != downloads_.end() && found->second == download) {
@@ -213,8 +213,8 @@ void ImageController::complete(const std::shared_ptr<Detail::Download>& download
     for (const auto& waiter : waiters) end(*waiter, outcome);
 }
 
-void ImageController::end(Detail::PendingFetch& fetch, const Outcome& outcome) const {
-    std::optional<Detail::PendingFetch::Handlers> handlers = fetch.end();
+void ImageController::end(detail::PendingFetch& fetch, const Outcome& outcome) const {
+    std::optional<detail::PendingFetch::Handlers> handlers = fetch.end();
     if (!handlers) return;
     if (outcome.isSuccess()) {
         if (!handlers->success) return;
@@ -229,13 +229,13 @@ void ImageController::end(Detail::PendingFetch& fetch, const Outcome& outcome) c
     }
 }
 
-void ImageController::cancel(Detail::PendingFetch& fetch) {
+void ImageController::cancel(detail::PendingFetch& fetch) {
     if (fetch.hasEnded()) return;
     std::shared_ptr<Foundation::URLSessionDataTask> task;
     {
         std::lock_guard lock(mutex_);
         if (auto found = downloads_.find(fetch.key()); found != downloads_.end()) {
-            Detail::Download& download = *found->second;
+            detail::Download& download = *found->second;
             const auto removed =
                 std::erase_if(download.waiters, [&](const auto& waiter) { return waiter.get() == &fetch; });
             if (removed > 0 && download.waiters.empty()) {
@@ -249,7 +249,7 @@ void ImageController::cancel(Detail::PendingFetch& fetch) {
     if (task) task->cancel();
 }
 
-bool ImageController::isAbandoned(const Detail::Download& download) const {
+bool ImageController::isAbandoned(const detail::Download& download) const {
     std::lock_guard lock(mutex_);
     return download.abandoned;
 }

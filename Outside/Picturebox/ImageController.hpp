@@ -3,10 +3,10 @@
 #include "Outside/Picturebox/ImageControllerProtocol.hpp"
 #include "Platform/Base/Result.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
-#include "Platform/Foundation/Data.hpp"
-#include "Platform/Foundation/URL.hpp"
-#include "Platform/Foundation/URLResponse.hpp"
-#include "Platform/Foundation/URLSession.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
+#include "Platform/Foundation/URLSession/URLResponse.hpp"
+#include "Platform/Foundation/URLSession/URLSession.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,12 +18,12 @@
 
 namespace Picturebox {
 
-namespace Detail {
+namespace detail {
 class DiskCache;
 class MemoryCache;
 class PendingFetch;
 struct Download;
-} // namespace Detail
+} // namespace detail
 
 // The image loader: decoded pictures in memory, downloaded files on disk, both by the image's
 // identifier, and downloads through a URL session, decoded by UIKit::UIImage (PNG, JPEG, WebP).
@@ -66,30 +66,30 @@ public:
                                           SuccessHandler success, FailureHandler failure) override;
 
 private:
-    friend class Detail::PendingFetch;
+    friend class detail::PendingFetch;
 
     using Outcome = Base::Result<UIKit::UIImageRef, ImageControllerError>;
 
-    void lookOnDisk(const std::shared_ptr<Detail::Download>& download);
-    void startDownload(const std::shared_ptr<Detail::Download>& download);
-    void downloaded(const std::shared_ptr<Detail::Download>& download, std::optional<Foundation::Data> data,
+    void lookOnDisk(const std::shared_ptr<detail::Download>& download);
+    void startDownload(const std::shared_ptr<detail::Download>& download);
+    void downloaded(const std::shared_ptr<detail::Download>& download, std::optional<Foundation::Data> data,
                     const std::shared_ptr<const Foundation::URLResponse>& response, Base::AnyError error);
-    void decode(const std::shared_ptr<Detail::Download>& download, Foundation::Data data);
+    void decode(const std::shared_ptr<detail::Download>& download, Foundation::Data data);
     // Ends every fetch still waiting for the download.
-    void complete(const std::shared_ptr<Detail::Download>& download, const Outcome& outcome);
-    void end(Detail::PendingFetch& fetch, const Outcome& outcome) const;
-    void cancel(Detail::PendingFetch& fetch);
-    bool isAbandoned(const Detail::Download& download) const;
+    void complete(const std::shared_ptr<detail::Download>& download, const Outcome& outcome);
+    void end(detail::PendingFetch& fetch, const Outcome& outcome) const;
+    void cancel(detail::PendingFetch& fetch);
+    bool isAbandoned(const detail::Download& download) const;
 
     const std::shared_ptr<Foundation::URLSession> session_;
     const Dispatch::DispatchQueue callbackQueue_;
     // Disk work, in order: reads, writes and removals never overtake one another.
     const Dispatch::DispatchQueue diskQueue_;
-    const std::unique_ptr<Detail::MemoryCache> memory_;
-    const std::unique_ptr<Detail::DiskCache> disk_;  // used on diskQueue_ only
+    const std::unique_ptr<detail::MemoryCache> memory_;
+    const std::unique_ptr<detail::DiskCache> disk_;  // used on diskQueue_ only
 
     mutable std::mutex mutex_;
-    std::unordered_map<std::string, std::shared_ptr<Detail::Download>> downloads_;  // by URL text
+    std::unordered_map<std::string, std::shared_ptr<detail::Download>> downloads_;  // by URL text
 };
 
 } // namespace Picturebox

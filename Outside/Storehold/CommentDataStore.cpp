@@ -3,7 +3,7 @@
 #include "Outside/Storehold/DatabaseConnection.hpp"
 #include "Outside/Storehold/Detail/StoredCommentTree.hpp"
 #include "Outside/Storehold/Statement.hpp"
-#include "Platform/Foundation/OSLog.hpp"
+#include "Platform/Foundation/Logging/OSLog.hpp"
 
 #include <string>
 #include <utility>
@@ -31,7 +31,7 @@ std::optional<Entityset::Comment> CommentDataStore::comment(std::int64_t id) {
             return Foundation::Data(json.data(), json.size());
         });
         if (!data) return std::nullopt;
-        return Detail::decodeStoredComment(*data);
+        return detail::decodeStoredComment(*data);
     } catch (const Base::Error& error) {
         storeLog().log(Foundation::OSLogType::error, "Could not read stored comment %lld: %{public}@",
                        static_cast<long long>(id), error.debugDescription());
@@ -48,7 +48,7 @@ void CommentDataStore::saveComments(const std::vector<Entityset::Comment>& comme
     // Encoded before the transaction, so that a failing comment writes nothing.
     std::vector<std::string> rows;
     rows.reserve(comments.size());
-    for (const auto& comment : comments) rows.emplace_back(Detail::encodeStoredComment(comment).stringView());
+    for (const auto& comment : comments) rows.emplace_back(detail::encodeStoredComment(comment).stringView());
 
     Changes changes = database_->write([&](DatabaseConnection& connection) {
         Changes written;

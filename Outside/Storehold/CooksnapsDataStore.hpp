@@ -30,7 +30,7 @@ public:
 
 private:
     std::shared_ptr<Database> database_;
-    Detail::ChangeObservers<Changes> observers_;
+    detail::ChangeObservers<Changes> observers_;
 };
 
 } // namespace Storehold

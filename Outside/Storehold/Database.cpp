@@ -3,8 +3,8 @@
 #include "Outside/Storehold/AnyHandlerToken.hpp"
 #include "Platform/Base/Assertions.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
-#include "Platform/Foundation/FileManager.hpp"
-#include "Platform/Foundation/OSLog.hpp"
+#include "Platform/Foundation/System/FileManager.hpp"
+#include "Platform/Foundation/Logging/OSLog.hpp"
 
 #include <algorithm>
 #include <exception>

@@ -8,7 +8,7 @@
 #include "Outside/Storehold/ResultsCollectionChange.hpp"
 #include "Outside/Storehold/Schema.hpp"
 #include "Platform/Base/Error.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
 
 #include <atomic>
 #include <cstdint>

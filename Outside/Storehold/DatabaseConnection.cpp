@@ -23,7 +23,7 @@ std::unique_ptr<DatabaseConnection> DatabaseConnection::open(const std::string& 
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     const int result = sqlite3_open_v2(path.c_str(), &database, flags, nullptr);
     if (result != SQLITE_OK) {
-        DatabaseError error = Detail::sqliteError(database, result, "open " + path);
+        DatabaseError error = detail::sqliteError(database, result, "open " + path);
         sqlite3_close_v2(database);
         throw error;
     }
@@ -47,7 +47,7 @@ Statement DatabaseConnection::prepare(std::string_view sql) {
     sqlite3_stmt* statement = nullptr;
     const int result = sqlite3_prepare_v3(database_, sql.data(), static_cast<int>(sql.size()),
                                           SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
-    if (result != SQLITE_OK) throw Detail::sqliteError(database_, result, "prepare");
+    if (result != SQLITE_OK) throw detail::sqliteError(database_, result, "prepare");
     if (found != statements_.end()) {
         // The cached one is busy (a statement used inside the walk of its own rows): this one is
         // finalized after use.
@@ -75,7 +75,7 @@ void DatabaseConnection::executeScript(std::string_view sql) {
     char* message = nullptr;
     const int result = sqlite3_exec(database_, text.c_str(), nullptr, nullptr, &message);
     sqlite3_free(message);
-    if (result != SQLITE_OK) throw Detail::sqliteError(database_, result, "execute");
+    if (result != SQLITE_OK) throw detail::sqliteError(database_, result, "execute");
 }
 
 void DatabaseConnection::installUpdateHook() {

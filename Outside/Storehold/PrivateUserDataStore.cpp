@@ -1,9 +1,9 @@
 #include "Outside/Storehold/PrivateUserDataStore.hpp"
 
-#include "Platform/Foundation/Data.hpp"
-#include "Platform/Foundation/JSONDecoder.hpp"
-#include "Platform/Foundation/JSONEncoder.hpp"
-#include "Platform/Foundation/OSLog.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
+#include "Platform/Foundation/Coding/JSONDecoder.hpp"
+#include "Platform/Foundation/Coding/JSONEncoder.hpp"
+#include "Platform/Foundation/Logging/OSLog.hpp"
 
 #include <algorithm>
 #include <optional>

@@ -2,10 +2,10 @@
 
 #include "Outside/Storehold/DatabaseError.hpp"
 #include "Outside/Storehold/Detail/SavedRecipesSource.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
-#include "Platform/Foundation/Data.hpp"
-#include "Platform/Foundation/JSONDecoder.hpp"
-#include "Platform/Foundation/JSONEncoder.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
+#include "Platform/Foundation/Coding/JSONDecoder.hpp"
+#include "Platform/Foundation/Coding/JSONEncoder.hpp"
 
 #include <optional>
 #include <string>
@@ -104,17 +104,17 @@ std::vector<std::int64_t> insertAll(DatabaseConnection& connection, const std::v
 
 RecentlySavedRecipesDataStore::RecentlySavedRecipesDataStore(std::shared_ptr<Database> database)
     : database_(std::move(database)),
-      cache_(std::make_shared<Detail::SavedRecipesCache>(std::string(tableName), &RecentlySavedRecipesDataStore::readAll)),
-      bookmarks_(std::make_shared<const Detail::SavedRecipesSource>(database_, cache_)) {}
+      cache_(std::make_shared<detail::SavedRecipesCache>(std::string(tableName), &RecentlySavedRecipesDataStore::readAll)),
+      bookmarks_(std::make_shared<const detail::SavedRecipesSource>(database_, cache_)) {}
 
-std::vector<Detail::SavedRecipeList::Row> RecentlySavedRecipesDataStore::readAll(DatabaseConnection& connection) {
-    std::vector<Detail::SavedRecipeList::Row> rows;
+std::vector<detail::SavedRecipeList::Row> RecentlySavedRecipesDataStore::readAll(DatabaseConnection& connection) {
+    std::vector<detail::SavedRecipeList::Row> rows;
     // The order of SavedRecipeList::Key.
     auto select = connection.prepare(
         "SELECT recipe_id, bookmark_id, sequence, data FROM recently_saved_recipes "
         "ORDER BY bookmark_id IS NULL, bookmark_id DESC, sequence ASC, recipe_id ASC");
     while (select.step()) {
-        Detail::SavedRecipeList::Key key{.sequence = select.int64Column(2), .recipeId = select.int64Column(0)};
+        detail::SavedRecipeList::Key key{.sequence = select.int64Column(2), .recipeId = select.int64Column(0)};
         if (!select.isNull(1)) key.bookmarkId = select.int64Column(1);
         rows.push_back({key, decode(key.recipeId, key.bookmarkId, select.textColumn(3))});
     }
@@ -128,7 +128,7 @@ ResultsCollection<Bookmark> RecentlySavedRecipesDataStore::recentlySavedRecipes(
 std::shared_ptr<HandlerToken> RecentlySavedRecipesDataStore::observeRecentlySavedRecipes(Handler handler) {
     // The database is the report's own: an observation does not keep the database open.
     Database::MakeSource<Bookmark> makeSource = [cache = cache_](const std::shared_ptr<Database>& database) {
-        return std::make_shared<const Detail::SavedRecipesSource>(database, cache);
+        return std::make_shared<const detail::SavedRecipesSource>(database, cache);
     };
     return database_->observeSource<Bookmark>(tableName, std::move(makeSource), std::move(handler));
 }
@@ -156,7 +156,7 @@ void RecentlySavedRecipesDataStore::addRecentlySavedRecipes(const std::vector<Bo
     database_->write([&](DatabaseConnection& connection) {
         const auto sequences = insertAll(connection, encoded);
         if (decoded.empty()) return;
-        std::vector<Detail::SavedRecipeList::Row> rows;
+        std::vector<detail::SavedRecipeList::Row> rows;
         rows.reserve(encoded.size());
         for (std::size_t index = 0; index < encoded.size(); ++index) {
             rows.push_back({{encoded[index].bookmarkId, sequences[index], encoded[index].recipeId}, decoded[index]});

@@ -31,10 +31,10 @@ public:
     void removeRecentlySavedRecipe(std::int64_t recipeId) override;
 
 private:
-    static std::vector<Detail::SavedRecipeList::Row> readAll(DatabaseConnection& connection);
+    static std::vector<detail::SavedRecipeList::Row> readAll(DatabaseConnection& connection);
 
     std::shared_ptr<Database> database_;
-    std::shared_ptr<Detail::SavedRecipesCache> cache_;
+    std::shared_ptr<detail::SavedRecipesCache> cache_;
     ResultsCollection<Entityset::Bookmark> bookmarks_;
 };
 

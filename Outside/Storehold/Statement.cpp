@@ -24,7 +24,7 @@ Statement::~Statement() {
 }
 
 void Statement::check(int resultCode) const {
-    if (resultCode != SQLITE_OK) throw Detail::sqliteError(database_, resultCode, "bind");
+    if (resultCode != SQLITE_OK) throw detail::sqliteError(database_, resultCode, "bind");
 }
 
 Statement& Statement::bindInt64(int index, std::int64_t value) {
@@ -59,7 +59,7 @@ bool Statement::step() {
     const int result = sqlite3_step(statement_);
     if (result == SQLITE_ROW) return true;
     if (result == SQLITE_DONE) return false;
-    throw Detail::sqliteError(database_, result, "step");
+    throw detail::sqliteError(database_, result, "step");
 }
 
 void Statement::run() {

@@ -1,7 +1,7 @@
 #include "Outside/Storehold/TipEditDataStore.hpp"
 
-#include "Platform/Foundation/DecodingError.hpp"
-#include "Platform/Foundation/UUID.hpp"
+#include "Platform/Foundation/Coding/DecodingError.hpp"
+#include "Platform/Foundation/Values/UUID.hpp"
 
 #include <optional>
 #include <string>

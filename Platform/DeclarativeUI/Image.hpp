@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/DeclarativeUI/Text.hpp"
-#include "Platform/Foundation/Bundle.hpp"
+#include "Platform/Foundation/System/Bundle.hpp"
 
 #include <memory>
 #include <optional>

@@ -4,7 +4,7 @@
 #include "Platform/DeclarativeUI/Color.hpp"
 #include "Platform/DeclarativeUI/Font.hpp"
 #include "Platform/DeclarativeUI/LocalizedStringKey.hpp"
-#include "Platform/Foundation/Bundle.hpp"
+#include "Platform/Foundation/System/Bundle.hpp"
 
 #include <memory>
 #include <optional>

@@ -4,8 +4,8 @@
 
 namespace Dispatch {
 
-DispatchTime Clock::now() { return Detail::Scheduler::shared().now(); }
+DispatchTime Clock::now() { return detail::Scheduler::shared().now(); }
 
-bool Clock::isManual() { return Detail::Scheduler::shared().isManual(); }
+bool Clock::isManual() { return detail::Scheduler::shared().isManual(); }
 
 } // namespace Dispatch

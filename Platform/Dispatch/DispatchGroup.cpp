@@ -6,7 +6,7 @@
 
 namespace Dispatch {
 
-DispatchGroup::DispatchGroup() : state_(std::make_shared<Detail::GroupState>()) {}
+DispatchGroup::DispatchGroup() : state_(std::make_shared<detail::GroupState>()) {}
 
 void DispatchGroup::enter() const { state_->enter(); }
 
@@ -15,7 +15,7 @@ void DispatchGroup::leave() const { state_->leave(); }
 void DispatchGroup::async(const DispatchQueue& queue, std::function<void()> work) const {
     if (!work) Base::fatalError("DispatchGroup::async needs work to run");
     state_->enter();
-    queue.enqueue(Detail::Job{std::move(work), nullptr, state_, nullptr});
+    queue.enqueue(detail::Job{std::move(work), nullptr, state_, nullptr});
 }
 
 void DispatchGroup::notify(const DispatchQueue& queue, std::function<void()> work) const {

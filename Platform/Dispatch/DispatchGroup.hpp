@@ -9,7 +9,7 @@
 
 namespace Dispatch {
 
-namespace Detail {
+namespace detail {
 class GroupState;
 }
 
@@ -34,7 +34,7 @@ public:
     }
 
 private:
-    std::shared_ptr<Detail::GroupState> state_;
+    std::shared_ptr<detail::GroupState> state_;
 };
 
 } // namespace Dispatch

@@ -25,56 +25,56 @@ void requireWork(bool present, std::string_view operation) {
 } // namespace
 
 DispatchQueue::DispatchQueue(std::string label) {
-    auto core = std::make_shared<Detail::SerialQueueCore>(std::move(label));
-    Detail::QueueCore* raw = core.get();
+    auto core = std::make_shared<detail::SerialQueueCore>(std::move(label));
+    detail::QueueCore* raw = core.get();
     // Handles share one count apart from the thread's own reference: when the last handle goes,
     // the queue hears of it and its thread ends after the pending work.
-    core_ = std::shared_ptr<Detail::QueueCore>(raw,
-                                               [core = std::move(core)](Detail::QueueCore*) { core->handlesGone(); });
+    core_ = std::shared_ptr<detail::QueueCore>(raw,
+                                               [core = std::move(core)](detail::QueueCore*) { core->handlesGone(); });
 }
 
-DispatchQueue::DispatchQueue(std::shared_ptr<Detail::QueueCore> core) : core_(std::move(core)) {}
+DispatchQueue::DispatchQueue(std::shared_ptr<detail::QueueCore> core) : core_(std::move(core)) {}
 
 const DispatchQueue& DispatchQueue::main() {
     // Never destroyed, like the queue itself: work may be posted while the process exits.
     static const DispatchQueue* queue = new DispatchQueue(
-        std::shared_ptr<Detail::QueueCore>(&Detail::MainQueueCore::shared(), [](Detail::QueueCore*) {}));
+        std::shared_ptr<detail::QueueCore>(&detail::MainQueueCore::shared(), [](detail::QueueCore*) {}));
     return *queue;
 }
 
 const DispatchQueue& DispatchQueue::global() {
     static const DispatchQueue* queue = new DispatchQueue(
-        std::shared_ptr<Detail::QueueCore>(new Detail::GlobalQueueCore, [](Detail::QueueCore*) {}));
+        std::shared_ptr<detail::QueueCore>(new detail::GlobalQueueCore, [](detail::QueueCore*) {}));
     return *queue;
 }
 
 const std::string& DispatchQueue::label() const { return core_->label(); }
 
 bool DispatchQueue::isCurrent() const {
-    if (core_->kind() == Detail::QueueCore::Kind::main && isMainThread()) return true;
-    return Detail::ExecutionContext::contains(core_.get());
+    if (core_->kind() == detail::QueueCore::Kind::main && isMainThread()) return true;
+    return detail::ExecutionContext::contains(core_.get());
 }
 
-void DispatchQueue::enqueue(Detail::Job job) const { core_->enqueue(std::move(job)); }
+void DispatchQueue::enqueue(detail::Job job) const { core_->enqueue(std::move(job)); }
 
 void DispatchQueue::async(std::function<void()> work) const {
     requireWork(static_cast<bool>(work), "DispatchQueue::async");
-    enqueue(Detail::Job{std::move(work), nullptr, nullptr, nullptr});
+    enqueue(detail::Job{std::move(work), nullptr, nullptr, nullptr});
 }
 
 void DispatchQueue::async(std::shared_ptr<DispatchWorkItem> workItem) const {
     requireWork(workItem != nullptr, "DispatchQueue::async");
-    enqueue(Detail::Job{{}, std::move(workItem), nullptr, nullptr});
+    enqueue(detail::Job{{}, std::move(workItem), nullptr, nullptr});
 }
 
 void DispatchQueue::asyncAfter(DispatchTime deadline, std::function<void()> work) const {
     requireWork(static_cast<bool>(work), "DispatchQueue::asyncAfter");
-    Detail::Scheduler::shared().schedule(deadline, *this, Detail::Job{std::move(work), nullptr, nullptr, nullptr});
+    detail::Scheduler::shared().schedule(deadline, *this, detail::Job{std::move(work), nullptr, nullptr, nullptr});
 }
 
 void DispatchQueue::asyncAfter(DispatchTime deadline, std::shared_ptr<DispatchWorkItem> workItem) const {
     requireWork(workItem != nullptr, "DispatchQueue::asyncAfter");
-    Detail::Scheduler::shared().schedule(deadline, *this, Detail::Job{{}, std::move(workItem), nullptr, nullptr});
+    detail::Scheduler::shared().schedule(deadline, *this, detail::Job{{}, std::move(workItem), nullptr, nullptr});
 }
 
 void DispatchQueue::syncInvoke(void (*invoke)(void*), void* context) const {
@@ -83,12 +83,12 @@ void DispatchQueue::syncInvoke(void (*invoke)(void*), void* context) const {
     }
     // The caller's chain, with the main queue when the caller is the main thread, so that work
     // synced from here sees it as current and a sync back onto it is caught.
-    const Detail::ExecutionContext caller{isMainThread() ? &Detail::MainQueueCore::shared() : nullptr,
-                                          Detail::ExecutionContext::current()};
+    const detail::ExecutionContext caller{isMainThread() ? &detail::MainQueueCore::shared() : nullptr,
+                                          detail::ExecutionContext::current()};
 
-    if (core_->kind() == Detail::QueueCore::Kind::concurrent) {
-        const Detail::ExecutionContext here{core_.get(), &caller};
-        const Detail::ExecutionContext::Scope scope(here);
+    if (core_->kind() == detail::QueueCore::Kind::concurrent) {
+        const detail::ExecutionContext here{core_.get(), &caller};
+        const detail::ExecutionContext::Scope scope(here);
         invoke(context);
         return;
     }
@@ -102,7 +102,7 @@ void DispatchQueue::syncInvoke(void (*invoke)(void*), void* context) const {
         std::exception_ptr error;
     } rendezvous{invoke, context, {}, {}, false, nullptr};
 
-    Detail::Job job;
+    detail::Job job;
     job.work = [state = &rendezvous] {
         try {
             state->invoke(state->context);

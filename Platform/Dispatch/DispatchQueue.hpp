@@ -14,11 +14,11 @@ namespace Dispatch {
 class DispatchGroup;
 class DispatchWorkItem;
 
-namespace Detail {
+namespace detail {
 class QueueCore;
 class Scheduler;
 struct Job;
-} // namespace Detail
+} // namespace detail
 
 // A handle to a queue; copies are cheap and name the same queue (equality is identity).
 //
@@ -62,14 +62,14 @@ public:
 
 private:
     friend class DispatchGroup;
-    friend class Detail::Scheduler;
+    friend class detail::Scheduler;
 
-    explicit DispatchQueue(std::shared_ptr<Detail::QueueCore> core);
-    void enqueue(Detail::Job job) const;
+    explicit DispatchQueue(std::shared_ptr<detail::QueueCore> core);
+    void enqueue(detail::Job job) const;
     // Runs invoke(context) as work of this queue and blocks until it has; rethrows its exception.
     void syncInvoke(void (*invoke)(void*), void* context) const;
 
-    std::shared_ptr<Detail::QueueCore> core_;
+    std::shared_ptr<detail::QueueCore> core_;
 };
 
 template <class Work>

@@ -33,7 +33,7 @@ DispatchTimeoutResult DispatchSemaphore::wait(DispatchTime deadline) const {
     State& state = *state_;
     std::unique_lock lock(state.mutex);
     ++state.waiting;
-    const bool taken = Detail::waitUntil(lock, state.available, deadline, [&] { return state.value > 0; });
+    const bool taken = detail::waitUntil(lock, state.available, deadline, [&] { return state.value > 0; });
     --state.waiting;
     if (!taken) return DispatchTimeoutResult::timedOut;
     --state.value;

@@ -30,7 +30,7 @@ void DispatchWorkItem::cancel() { cancelled_.store(true, std::memory_order_relea
 bool DispatchWorkItem::isCancelled() const { return cancelled_.load(std::memory_order_acquire); }
 
 void DispatchWorkItem::finish() {
-    std::vector<Detail::PendingNotification> due;
+    std::vector<detail::PendingNotification> due;
     {
         std::lock_guard lock(mutex_);
         finished_ = true;
@@ -42,7 +42,7 @@ void DispatchWorkItem::finish() {
 
 DispatchTimeoutResult DispatchWorkItem::wait(DispatchTime deadline) {
     std::unique_lock lock(mutex_);
-    return Detail::waitUntil(lock, finishedCondition_, deadline, [this] { return finished_; })
+    return detail::waitUntil(lock, finishedCondition_, deadline, [this] { return finished_; })
                ? DispatchTimeoutResult::success
                : DispatchTimeoutResult::timedOut;
 }
@@ -52,7 +52,7 @@ void DispatchWorkItem::notify(const DispatchQueue& queue, std::function<void()> 
     {
         std::lock_guard lock(mutex_);
         if (!finished_) {
-            notifications_.push_back(Detail::PendingNotification{queue, std::move(work)});
+            notifications_.push_back(detail::PendingNotification{queue, std::move(work)});
             return;
         }
     }

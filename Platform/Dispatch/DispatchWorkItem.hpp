@@ -46,7 +46,7 @@ private:
     std::mutex mutex_;
     std::condition_variable finishedCondition_;
     bool finished_ = false;
-    std::vector<Detail::PendingNotification> notifications_;
+    std::vector<detail::PendingNotification> notifications_;
 };
 
 } // namespace Dispatch

@@ -7,14 +7,14 @@
 
 namespace Dispatch {
 
-void MainQueue::run() { Detail::MainQueueCore::shared().run(); }
+void MainQueue::run() { detail::MainQueueCore::shared().run(); }
 
-void MainQueue::stop() { Detail::MainQueueCore::shared().stop(); }
+void MainQueue::stop() { detail::MainQueueCore::shared().stop(); }
 
-size_t MainQueue::drain() { return Detail::MainQueueCore::shared().drain(); }
+size_t MainQueue::drain() { return detail::MainQueueCore::shared().drain(); }
 
 bool MainQueue::runUntil(const std::function<bool()>& predicate, double timeoutSeconds) {
-    return Detail::MainQueueCore::shared().runUntil(predicate, timeoutSeconds);
+    return detail::MainQueueCore::shared().runUntil(predicate, timeoutSeconds);
 }
 
 bool isMainThread() {

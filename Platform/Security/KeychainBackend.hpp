@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Foundation/AnyDictionary.hpp"
+#include "Platform/Foundation/Values/AnyDictionary.hpp"
 #include "Platform/Security/KeychainItem.hpp"
 #include "Platform/Security/KeychainQuery.hpp"
 #include "Platform/Security/OSStatus.hpp"

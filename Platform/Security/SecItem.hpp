@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Foundation/AnyDictionary.hpp"
+#include "Platform/Foundation/Values/AnyDictionary.hpp"
 #include "Platform/Security/OSStatus.hpp"
 
 // The keychain calls, over generic-password items identified by class, service, access group and

@@ -40,9 +40,9 @@ std::unique_ptr<CGContext> CGContext::makeBitmap(CoreGraphics::CGSize size, CGFl
     }
     const double width = pixelSide(size.width, scale);
     const double height = pixelSide(size.height, scale);
-    if (width < 1 || height < 1 || width > double(Detail::ImageLimits::maximumSide) ||
-        height > double(Detail::ImageLimits::maximumSide) ||
-        !Detail::ImageLimits::allows(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height))) {
+    if (width < 1 || height < 1 || width > double(detail::ImageLimits::maximumSide) ||
+        height > double(detail::ImageLimits::maximumSide) ||
+        !detail::ImageLimits::allows(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height))) {
         return nullptr;
     }
     cairo_surface_t* surface = cairo_image_surface_create(opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32,
@@ -118,7 +118,7 @@ cairo_pattern_t* CGContext::patternFor(const UIColor& color) {
     if (color.isDynamic()) return patternFor(*color.resolvedColor(UITraitCollection::current()));
     if (color.isPattern()) {
         const std::shared_ptr<const UIImage>& image = color.patternImage();
-        cairo_surface_t* surface = image ? Detail::CairoImageSurface::wrapping(image->cgImage()) : nullptr;
+        cairo_surface_t* surface = image ? detail::CairoImageSurface::wrapping(image->cgImage()) : nullptr;
         if (!surface) return cairo_pattern_create_rgba(0, 0, 0, 0);
         cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surface);
         cairo_surface_destroy(surface);
@@ -199,7 +199,7 @@ void CGContext::clear(const CoreGraphics::CGRect& rect) {
 }
 
 std::shared_ptr<const CGImage> CGContext::makeImage() const {
-    return Detail::CairoImageSurface::copy(surface_, opaque_);
+    return detail::CairoImageSurface::copy(surface_, opaque_);
 }
 
 } // namespace UIKit

@@ -15,9 +15,9 @@ namespace UIKit {
 
 NSAttributedString::NSAttributedString(std::string_view string, Attributes attributes) {
     bool wellFormed = true;
-    utf16_ = Detail::utf16FromUTF8(string, &wellFormed);
+    utf16_ = detail::utf16FromUTF8(string, &wellFormed);
     // Ill-formed input reads back as the U+FFFD it was decoded to.
-    string_ = wellFormed ? std::string(string) : Detail::utf8FromUTF16(utf16_);
+    string_ = wellFormed ? std::string(string) : detail::utf8FromUTF16(utf16_);
     if (!utf16_.empty()) runs_.push_back(Run{utf16_.size(), std::move(attributes)});
 }
 
@@ -136,7 +136,7 @@ void NSAttributedString::editRuns(NSRange range, const std::function<void(Attrib
 }
 
 CoreGraphics::CGRect NSAttributedString::boundingRect(CoreGraphics::CGSize size, NSStringDrawingOptions options) const {
-    return Detail::TextLayout::boundingRect(*this, size, options);
+    return detail::TextLayout::boundingRect(*this, size, options);
 }
 
 CoreGraphics::CGSize NSAttributedString::size() const {
@@ -145,7 +145,7 @@ CoreGraphics::CGSize NSAttributedString::size() const {
 }
 
 void NSAttributedString::draw(CoreGraphics::CGPoint point) const {
-    if (CGContext* context = UIGraphicsGetCurrentContext()) Detail::TextLayout::draw(*this, point, *context);
+    if (CGContext* context = UIGraphicsGetCurrentContext()) detail::TextLayout::draw(*this, point, *context);
 }
 
 bool operator==(const NSAttributedString& a, const NSAttributedString& b) {

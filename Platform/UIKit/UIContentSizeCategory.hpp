@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Foundation/NotificationName.hpp"
+#include "Platform/Foundation/Notifications/NotificationName.hpp"
 
 #include <cstdint>
 #include <functional>

@@ -17,12 +17,12 @@ CoreGraphics::CGFloat validSize(CoreGraphics::CGFloat size) { return size > 0 &&
 } // namespace
 
 UIFont::UIFont(Key, UIFontDescriptor descriptor, CoreGraphics::CGFloat pointSize,
-               std::shared_ptr<const Detail::FontFace> face)
+               std::shared_ptr<const detail::FontFace> face)
     : descriptor_(std::move(descriptor)), pointSize_(pointSize), face_(std::move(face)) {}
 
 UIFontRef UIFont::systemFont(CoreGraphics::CGFloat size, Weight weight) {
     const CoreGraphics::CGFloat pointSize = validSize(size);
-    auto& registry = Detail::FontRegistry::shared();
+    auto& registry = detail::FontRegistry::shared();
     UIFontDescriptor descriptor({.family = registry.systemFamilyName(),
                                  .size = pointSize,
                                  .traits = UIFontDescriptorTraits{.weight = weight}});
@@ -34,14 +34,14 @@ UIFontRef UIFont::make(const UIFontDescriptor& descriptor, CoreGraphics::CGFloat
     CoreGraphics::CGFloat pointSize = validSize(size);
     if (pointSize == 0) pointSize = validSize(descriptor.pointSize());
     if (pointSize == 0) pointSize = defaultPointSize;
-    auto& registry = Detail::FontRegistry::shared();
+    auto& registry = detail::FontRegistry::shared();
     const int weightClass = descriptor.weight().weightClass();
     const auto& family = descriptor.fontAttributes().family;
     auto face = family ? registry.face(*family, weightClass) : registry.systemFace(weightClass);
     return std::make_shared<const UIFont>(Key{}, descriptor.withSize(pointSize), pointSize, std::move(face));
 }
 
-const std::string& UIFont::systemFontFamilyName() { return Detail::FontRegistry::shared().systemFamilyName(); }
+const std::string& UIFont::systemFontFamilyName() { return detail::FontRegistry::shared().systemFamilyName(); }
 
 const std::string& UIFont::familyName() const { return face_->familyName(); }
 

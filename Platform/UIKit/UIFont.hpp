@@ -10,7 +10,7 @@
 
 namespace UIKit {
 
-namespace Detail {
+namespace detail {
 class FontFace;
 }
 
@@ -60,7 +60,7 @@ public:
     friend bool operator==(const UIFont& a, const UIFont& b);
 
     // Inside UIKit: the face that measures and draws this font.
-    const Detail::FontFace& face() const { return *face_; }
+    const detail::FontFace& face() const { return *face_; }
 
     // Only the factories above make fonts.
     class Key {
@@ -68,14 +68,14 @@ public:
         friend class UIFont;
     };
     UIFont(Key, UIFontDescriptor descriptor, CoreGraphics::CGFloat pointSize,
-           std::shared_ptr<const Detail::FontFace> face);
+           std::shared_ptr<const detail::FontFace> face);
     UIFont(const UIFont&) = delete;
     UIFont& operator=(const UIFont&) = delete;
 
 private:
     UIFontDescriptor descriptor_;
     CoreGraphics::CGFloat pointSize_;
-    std::shared_ptr<const Detail::FontFace> face_;
+    std::shared_ptr<const detail::FontFace> face_;
 };
 
 } // namespace UIKit

@@ -7,7 +7,7 @@
 
 namespace UIKit {
 
-using Stack = Detail::GraphicsContextStack;
+using Stack = detail::GraphicsContextStack;
 
 CGContext* UIGraphicsGetCurrentContext() {
     const auto& stack = Stack::entries();

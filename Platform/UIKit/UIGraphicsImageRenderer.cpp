@@ -20,7 +20,7 @@ std::shared_ptr<const UIImage> UIGraphicsImageRenderer::image(const DrawingActio
     if (!context) return UIImage::make();
     context->translateBy(-bounds_.origin.x, -bounds_.origin.y);
     {
-        Detail::GraphicsContextStack::RendererScope scope(*context);
+        detail::GraphicsContextStack::RendererScope scope(*context);
         UIGraphicsImageRendererContext rendererContext(*context, {scale, format_.opaque});
         if (actions) actions(rendererContext);
     }

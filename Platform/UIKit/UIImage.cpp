@@ -1,6 +1,6 @@
 #include "Platform/UIKit/UIImage.hpp"
 
-#include "Platform/Foundation/Bundle.hpp"
+#include "Platform/Foundation/System/Bundle.hpp"
 #include "Platform/UIKit/CGContext.hpp"
 #include "Platform/UIKit/Detail/CairoImageSurface.hpp"
 #include "Platform/UIKit/Detail/JPEGCodec.hpp"
@@ -57,13 +57,13 @@ bool isImageExtension(std::string_view extension) {
 
 struct FoundFile {
     std::string path;
-    Detail::NamedImageCache::Stamp stamp;
+    detail::NamedImageCache::Stamp stamp;
 };
 
 std::optional<FoundFile> regularFile(std::string path) {
     struct stat info;
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-    Detail::NamedImageCache::Stamp stamp{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+    detail::NamedImageCache::Stamp stamp{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
                                          static_cast<std::int64_t>(info.st_size),
                                          static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 +
                                              info.st_mtim.tv_nsec};
@@ -143,12 +143,12 @@ UIImageRef UIImage::make(CGImageRef cgImage, CGFloat scale) {
 UIImageRef UIImage::fromData(const Foundation::Data& data, CGFloat scale) {
     const std::span<const std::uint8_t> bytes = data.bytes();
     CGImageRef image;
-    if (Detail::PNGCodec::hasSignature(bytes)) {
-        image = Detail::PNGCodec::decode(bytes);
-    } else if (Detail::JPEGCodec::hasSignature(bytes)) {
-        image = Detail::JPEGCodec::decode(bytes);
-    } else if (Detail::WebPCodec::hasSignature(bytes)) {
-        image = Detail::WebPCodec::decode(bytes);
+    if (detail::PNGCodec::hasSignature(bytes)) {
+        image = detail::PNGCodec::decode(bytes);
+    } else if (detail::JPEGCodec::hasSignature(bytes)) {
+        image = detail::JPEGCodec::decode(bytes);
+    } else if (detail::WebPCodec::hasSignature(bytes)) {
+        image = detail::WebPCodec::decode(bytes);
     }
     if (!image) return nullptr;
     return make(std::move(image), scale);
@@ -200,7 +200,7 @@ UIImageRef UIImage::fromNamed(std::string_view name, const std::shared_ptr<Found
     if (!chosen) return nullptr;
 
     const FoundFile& file = *files[*chosen];
-    Detail::NamedImageCache& cache = Detail::NamedImageCache::shared();
+    detail::NamedImageCache& cache = detail::NamedImageCache::shared();
     if (UIImageRef cached = cache.find(file.path, file.stamp)) return cached;
     const std::optional<Foundation::Data> data = readFile(file.path);
     if (!data) return nullptr;
@@ -225,10 +225,10 @@ UIImageRef UIImage::resizableImage(const UIEdgeInsets& capInsets, ResizingMode m
     return std::make_shared<const UIImage>(Key(), cgImage_, scale_, renderingMode_, insets, mode);
 }
 
-std::optional<Foundation::Data> UIImage::pngData() const { return Detail::PNGCodec::encode(cgImage_); }
+std::optional<Foundation::Data> UIImage::pngData() const { return detail::PNGCodec::encode(cgImage_); }
 
 std::optional<Foundation::Data> UIImage::jpegData(CGFloat compressionQuality) const {
-    return Detail::JPEGCodec::encode(cgImage_, compressionQuality);
+    return detail::JPEGCodec::encode(cgImage_, compressionQuality);
 }
 
 void UIImage::draw(const CGRect& rect) const {
@@ -241,7 +241,7 @@ void UIImage::draw(CGContext& context, const CGRect& rect) const {
     if (rect.isNull()) return;
     const CGRect r = rect.standardized();
     if (r.isEmpty() || !std::isfinite(r.size.width) || !std::isfinite(r.size.height)) return;
-    cairo_surface_t* surface = Detail::CairoImageSurface::wrapping(cgImage_);
+    cairo_surface_t* surface = detail::CairoImageSurface::wrapping(cgImage_);
     if (!surface) return;
     cairo_t* cr = context.cairo();
     cairo_save(cr);

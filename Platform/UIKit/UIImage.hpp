@@ -4,7 +4,7 @@
 #include "Platform/CoreGraphics/CGPoint.hpp"
 #include "Platform/CoreGraphics/CGRect.hpp"
 #include "Platform/CoreGraphics/CGSize.hpp"
-#include "Platform/Foundation/Data.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
 #include "Platform/UIKit/CGImage.hpp"
 #include "Platform/UIKit/UIEdgeInsets.hpp"
 #include "Platform/UIKit/UITraitCollection.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Foundation/NSError.hpp"
+#include "Platform/Foundation/Errors/NSError.hpp"
 
 #include <cstdint>
 #include <string_view>

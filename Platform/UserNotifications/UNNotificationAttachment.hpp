@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Foundation/AnyDictionary.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/Values/AnyDictionary.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
 
 #include <cstdint>
 #include <string>

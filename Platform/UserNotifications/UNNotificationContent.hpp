@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Foundation/AnyDictionary.hpp"
+#include "Platform/Foundation/Values/AnyDictionary.hpp"
 #include "Platform/UserNotifications/UNNotificationAttachment.hpp"
 #include "Platform/UserNotifications/UNNotificationSound.hpp"
 

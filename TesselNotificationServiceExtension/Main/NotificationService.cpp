@@ -1,11 +1,11 @@
 #include "TesselNotificationServiceExtension/Main/NotificationService.hpp"
 
 #include "Platform/Base/Assertions.hpp"
-#include "Platform/Foundation/FileManager.hpp"
-#include "Platform/Foundation/LocalizedError.hpp"
-#include "Platform/Foundation/URLError.hpp"
-#include "Platform/Foundation/URLSession.hpp"
-#include "Platform/Foundation/UUID.hpp"
+#include "Platform/Foundation/System/FileManager.hpp"
+#include "Platform/Foundation/Errors/LocalizedError.hpp"
+#include "Platform/Foundation/URLSession/URLError.hpp"
+#include "Platform/Foundation/URLSession/URLSession.hpp"
+#include "Platform/Foundation/Values/UUID.hpp"
 #include "Platform/UserNotifications/UNNotificationAttachment.hpp"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Foundation/OSLog.hpp"
-#include "Platform/Foundation/URLSessionDownloadTask.hpp"
+#include "Platform/Foundation/Logging/OSLog.hpp"
+#include "Platform/Foundation/URLSession/URLSessionDownloadTask.hpp"
 #include "Platform/UserNotifications/UNMutableNotificationContent.hpp"
 #include "Platform/UserNotifications/UNNotificationContent.hpp"
 #include "Platform/UserNotifications/UNNotificationRequest.hpp"

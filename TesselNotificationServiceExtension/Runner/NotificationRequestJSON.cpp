@@ -1,7 +1,7 @@
 #include "TesselNotificationServiceExtension/Runner/NotificationRequestJSON.hpp"
 
-#include "Platform/Foundation/JSONSerialization.hpp"
-#include "Platform/Foundation/JSONSerializationError.hpp"
+#include "Platform/Foundation/Coding/JSONSerialization.hpp"
+#include "Platform/Foundation/Coding/JSONSerializationError.hpp"
 #include "Platform/UserNotifications/UNMutableNotificationContent.hpp"
 
 #include <utility>

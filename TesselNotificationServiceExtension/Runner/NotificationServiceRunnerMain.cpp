@@ -7,8 +7,8 @@
 // standard error. Exits 0 with content, 1 when the request cannot be read or is larger than 1 MiB,
 // 2 for a usage error.
 
-#include "Platform/Foundation/FileContents.hpp"
-#include "Platform/Foundation/URLSession.hpp"
+#include "Platform/Foundation/System/FileContents.hpp"
+#include "Platform/Foundation/URLSession/URLSession.hpp"
 #include "TesselNotificationServiceExtension/Main/NotificationService.hpp"
 #include "TesselNotificationServiceExtension/Runner/NotificationRequestJSON.hpp"
 

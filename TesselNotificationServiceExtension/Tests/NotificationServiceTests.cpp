@@ -1,11 +1,11 @@
 #include "TesselNotificationServiceExtension/Main/NotificationService.hpp"
 
-#include "Platform/Foundation/FileManager.hpp"
+#include "Platform/Foundation/System/FileManager.hpp"
 #include "Platform/Foundation/Testing/LoopbackServer.hpp"
 #include "Platform/Foundation/Testing/RecordingLogSink.hpp"
-#include "Platform/Foundation/URLError.hpp"
-#include "Platform/Foundation/URLSession.hpp"
-#include "Platform/Foundation/UUID.hpp"
+#include "Platform/Foundation/URLSession/URLError.hpp"
+#include "Platform/Foundation/URLSession/URLSession.hpp"
+#include "Platform/Foundation/Values/UUID.hpp"
 #include "Platform/UserNotifications/UNMutableNotificationContent.hpp"
 
 #include <gmock/gmock.h>

@@ -1,8 +1,8 @@
 #include "TesselResources/Main/StringKey.hpp"
 
 #include "Platform/Base/Assertions.hpp"
-#include "Platform/Foundation/Format.hpp"
-#include "Platform/Foundation/FormatArgument.hpp"
+#include "Platform/Foundation/Text/Format.hpp"
+#include "Platform/Foundation/Text/FormatArgument.hpp"
 #include "TesselResources/Generated/CatalogueCounts.hpp"
 #include "TesselResources/Main/Detail/ResourceNamespace.hpp"
 #include "TesselResources/Main/NSLocalizedString.hpp"

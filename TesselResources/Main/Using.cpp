@@ -1,7 +1,7 @@
 #include "TesselResources/Main/Using.hpp"
 
 #include "Frameworks/Core/Main/Session/SessionDataStore.hpp"
-#include "Platform/Foundation/Format.hpp"
+#include "Platform/Foundation/Text/Format.hpp"
 #include "TesselResources/Main/NSLocalizedString.hpp"
 
 namespace TesselResources {

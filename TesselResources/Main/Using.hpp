@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Outside/ResourceRecords/StringKeyRecord.hpp"
-#include "Platform/Foundation/FormatArgument.hpp"
-#include "Platform/Foundation/Locale.hpp"
+#include "Platform/Foundation/Text/FormatArgument.hpp"
+#include "Platform/Foundation/Text/Locale.hpp"
 
 #include <initializer_list>
 #include <optional>

@@ -1,5 +1,5 @@
 #include "Outside/ResourceRecords/MakeUIImage.hpp"
-#include "Platform/Foundation/Bundle.hpp"
+#include "Platform/Foundation/System/Bundle.hpp"
 #include "TesselResources/Main/Detail/ResourceNamespace.hpp"
 #include "TesselResources/Main/R.hpp"
 #include "TesselResources/Tests/Support/FixtureBundle.hpp"

@@ -1,6 +1,6 @@
 #include "Frameworks/Core/Main/Concepts/Localization.hpp"
 #include "Frameworks/Core/Main/Configurations/BuildType.hpp"
-#include "Platform/Foundation/Bundle.hpp"
+#include "Platform/Foundation/System/Bundle.hpp"
 #include "TesselResources/Main/Detail/Lookup.hpp"
 #include "TesselResources/Main/LocalizationBundle.hpp"
 #include "TesselResources/Main/LocalizedString.hpp"

@@ -1,5 +1,5 @@
 #include "Frameworks/Core/Main/Configurations/BuildType.hpp"
-#include "Platform/Foundation/Bundle.hpp"
+#include "Platform/Foundation/System/Bundle.hpp"
 #include "TesselResources/Main/Detail/ResourceNamespace.hpp"
 #include "TesselResources/Main/R.hpp"
 #include "TesselResources/Main/Using.hpp"

@@ -1,8 +1,8 @@
 #include "TesselWidgetCore/Runner/FolderWidgetStore.hpp"
 
-#include "Platform/Foundation/FileContents.hpp"
-#include "Platform/Foundation/JSONDecoder.hpp"
-#include "Platform/Foundation/OSLog.hpp"
+#include "Platform/Foundation/System/FileContents.hpp"
+#include "Platform/Foundation/Coding/JSONDecoder.hpp"
+#include "Platform/Foundation/Logging/OSLog.hpp"
 #include "TesselWidgetCore/Runner/SavedRecipeRecord.hpp"
 
 #include <stdexcept>

@@ -3,8 +3,8 @@
 #include "Outside/Entityset/PrivateUser.hpp"
 #include "Outside/Storehold/Database.hpp"
 #include "Outside/Storehold/PrivateUserDataStore.hpp"
-#include "Platform/Foundation/Data.hpp"
-#include "Platform/Foundation/JSONDecoder.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
+#include "Platform/Foundation/Coding/JSONDecoder.hpp"
 #include "TesselWidgetCore/Runner/FolderWidgetStore.hpp"
 
 #include <fstream>

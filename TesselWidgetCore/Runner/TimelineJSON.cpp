@@ -1,7 +1,7 @@
 #include "TesselWidgetCore/Runner/TimelineJSON.hpp"
 
-#include "Platform/Foundation/CodingKeys.hpp"
-#include "Platform/Foundation/JSONEncoder.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
+#include "Platform/Foundation/Coding/JSONEncoder.hpp"
 
 #include <cstdint>
 #include <optional>

@@ -13,7 +13,7 @@
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Dispatch/DispatchWorkItem.hpp"
 #include "Platform/Dispatch/MainQueue.hpp"
-#include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/Foundation/Notifications/NotificationCenter.hpp"
 #include "TesselWidgetCore/Runner/FolderWidgetStore.hpp"
 #include "TesselWidgetCore/Runner/RunnerContext.hpp"
 #include "TesselWidgetCore/Runner/SampleStore.hpp"

@@ -4,7 +4,7 @@
 #include "Frameworks/WispClient/Main/WispImage.hpp"
 #include "Frameworks/WispClient/Main/WispSizeDescriptor.hpp"
 #include "Frameworks/WispClient/Main/WispURLCreator.hpp"
-#include "Platform/Foundation/TextUtilities.hpp"
+#include "Platform/Foundation/Text/TextUtilities.hpp"
 
 namespace TesselWidgetCore {
 

@@ -2,7 +2,7 @@
 
 #include "Outside/Picturebox/FetchContext.hpp"
 #include "Outside/Picturebox/FetchableImage.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Foundation/Date.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/Values/Date.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
 #include "Platform/UIKit/UIImage.hpp"
 
 #include <cstdint>

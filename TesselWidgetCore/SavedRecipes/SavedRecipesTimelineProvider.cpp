@@ -7,7 +7,7 @@
 #include "Outside/Entityset/CursorPaginationParams.hpp"
 #include "Outside/Entityset/FeedItem.hpp"
 #include "Platform/Dispatch/DispatchGroup.hpp"
-#include "Platform/Foundation/OSLog.hpp"
+#include "Platform/Foundation/Logging/OSLog.hpp"
 #include "Platform/WidgetKit/TimelineProvider.hpp"
 #include "TesselWidgetCore/SavedRecipes/RecipeImage.hpp"
 #include "TesselWidgetCore/SavedRecipes/WidgetUrl.hpp"

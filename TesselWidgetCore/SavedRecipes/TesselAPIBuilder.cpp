@@ -5,7 +5,7 @@
 #include "Frameworks/Core/Main/Configurations/Environment.hpp"
 #include "Frameworks/Core/Main/Configurations/EnvironmentOption.hpp"
 #include "Outside/Endpointry/APIHostnameRewriter.hpp"
-#include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/Foundation/Notifications/NotificationCenter.hpp"
 
 #include <string>
 #include <vector>

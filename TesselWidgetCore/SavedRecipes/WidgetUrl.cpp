@@ -1,7 +1,7 @@
 #include "TesselWidgetCore/SavedRecipes/WidgetUrl.hpp"
 
 #include "Frameworks/Core/Main/Configurations/BuildType.hpp"
-#include "Platform/Foundation/URLComponents.hpp"
+#include "Platform/Foundation/URLs/URLComponents.hpp"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Foundation/URL.hpp"
-#include "Platform/Foundation/URLQueryItem.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
+#include "Platform/Foundation/URLs/URLQueryItem.hpp"
 
 #include <optional>
 #include <string_view>

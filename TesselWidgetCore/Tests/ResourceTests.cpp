@@ -1,6 +1,6 @@
 #include "TesselWidgetCore/SupportingFiles/Resource.hpp"
 
-#include "Platform/Foundation/Bundle.hpp"
+#include "Platform/Foundation/System/Bundle.hpp"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "Frameworks/Core/Main/Configurations/Environment.hpp"
 #include "Frameworks/Core/TestingSupport/MockSessionDataStore.hpp"
 #include "Outside/Endpointry/Endpoints/GuestFeedItems.hpp"
-#include "Platform/Foundation/Locale.hpp"
+#include "Platform/Foundation/Text/Locale.hpp"
 #include "Platform/Foundation/Testing/ScopedCurrentLocale.hpp"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "Outside/Entityset/PrivateUser.hpp"
 #include "Outside/Picturebox/Testing/FakeImageController.hpp"
 #include "Platform/Dispatch/MainQueue.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
 #include "TesselWidgetCore/SavedRecipes/SavedRecipesTimelineEntry.hpp"
 #include "TesselWidgetCore/SavedRecipes/SavedRecipesTimelineProvider.hpp"
 #include "TesselWidgetCore/Tests/FakeWidgetStore.hpp"

@@ -3,8 +3,8 @@
 #include "Frameworks/Core/Main/Configurations/AppGroup.hpp"
 #include "Frameworks/Core/Main/Configurations/BuildType.hpp"
 #include "Frameworks/Core/Main/Session/SessionDataStore.hpp"
-#include "Platform/Foundation/Bundle.hpp"
-#include "Platform/Foundation/FileManager.hpp"
+#include "Platform/Foundation/System/Bundle.hpp"
+#include "Platform/Foundation/System/FileManager.hpp"
 #include "Platform/Foundation/Testing/ScopedMainBundle.hpp"
 #include "Platform/Foundation/Testing/ScopedUserDefaults.hpp"
 

@@ -5,7 +5,7 @@
 #include "Outside/FreshchatSDK/FreshchatConfig.hpp"
 #include "Outside/FreshchatSDK/FreshchatUser.hpp"
 #include "Platform/Base/Assertions.hpp"
-#include "Platform/Foundation/Bundle.hpp"
+#include "Platform/Foundation/System/Bundle.hpp"
 #include "Platform/UIKit/Application/UIApplication.hpp"
 
 namespace SupportDeskKit {

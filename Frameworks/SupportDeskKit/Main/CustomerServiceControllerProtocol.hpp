@@ -2,8 +2,8 @@
 
 #include "Frameworks/SupportDeskKit/Main/EntryPoint.hpp"
 #include "Frameworks/SupportDeskKit/Main/UserProperties.hpp"
-#include "Platform/Foundation/AnyDictionary.hpp"
-#include "Platform/Foundation/Data.hpp"
+#include "Platform/Foundation/Values/AnyDictionary.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
 
 #include <memory>
 #include <optional>

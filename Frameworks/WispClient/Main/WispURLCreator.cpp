@@ -1,6 +1,6 @@
 #include "Frameworks/WispClient/Main/WispURLCreator.hpp"
 
-#include "Platform/Foundation/URLComponents.hpp"
+#include "Platform/Foundation/URLs/URLComponents.hpp"
 
 #include <charconv>
 #include <cstdio>

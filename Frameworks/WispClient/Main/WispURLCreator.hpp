@@ -3,7 +3,7 @@
 #include "Frameworks/WispClient/Main/WispConfiguration.hpp"
 #include "Frameworks/WispClient/Main/WispImage.hpp"
 #include "Frameworks/WispClient/Main/WispSizeDescriptor.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
 
 namespace WispClient {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Keystash/Sources/Keystash/UserDefaultsStorable.hpp"
-#include "Platform/Foundation/PropertyListValue.hpp"
+#include "Platform/Foundation/PropertyList/PropertyListValue.hpp"
 
 #include <concepts>
 #include <string>

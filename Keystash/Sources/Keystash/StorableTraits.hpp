@@ -2,9 +2,9 @@
 
 #include "Keystash/Sources/Keystash/Detail/FragmentWriting.hpp"
 #include "Keystash/Sources/Keystash/Detail/NumberConversion.hpp"
-#include "Platform/Foundation/Data.hpp"
-#include "Platform/Foundation/Date.hpp"
-#include "Platform/Foundation/PropertyListValue.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
+#include "Platform/Foundation/Values/Date.hpp"
+#include "Platform/Foundation/PropertyList/PropertyListValue.hpp"
 
 #include <concepts>
 #include <cstdint>

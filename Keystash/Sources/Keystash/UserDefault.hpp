@@ -6,8 +6,8 @@
 #include "Keystash/Sources/Keystash/UserDefaults/Key.hpp"
 #include "Keystash/Sources/Keystash/UserDefaults/Observation.hpp"
 #include "Keystash/Sources/Keystash/UserDefaults/X.hpp"
-#include "Platform/Foundation/Codable.hpp"
-#include "Platform/Foundation/UserDefaults.hpp"
+#include "Platform/Foundation/Coding/Codable.hpp"
+#include "Platform/Foundation/UserDefaults/UserDefaults.hpp"
 
 #include <concepts>
 #include <functional>

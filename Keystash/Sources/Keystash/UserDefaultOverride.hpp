@@ -5,7 +5,7 @@
 #include "Keystash/Sources/Keystash/UserDefaultOverrideRepresentable.hpp"
 #include "Keystash/Sources/Keystash/UserDefaults/CodingStrategy.hpp"
 #include "Keystash/Sources/Keystash/UserDefaults/Key.hpp"
-#include "Platform/Foundation/Codable.hpp"
+#include "Platform/Foundation/Coding/Codable.hpp"
 
 #include <functional>
 #include <memory>

@@ -4,7 +4,7 @@
 // with text raw values, and a record that codes itself.
 
 #include "Platform/Base/RawEnum.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
 
 #include <cstdint>
 #include <optional>

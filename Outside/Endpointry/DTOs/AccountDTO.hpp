@@ -3,8 +3,8 @@
 #include "Outside/Endpointry/DTOs/AccountOauthDTO.hpp"
 #include "Outside/Endpointry/DTOs/AccountUserDTO.hpp"
 #include "Outside/Endpointry/DTOs/IdentityProviderDTO.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
 
 #include <optional>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "Outside/Endpointry/DTOs/LoginMethodDTO.hpp"
 #include "Outside/Endpointry/DTOs/SignupMethodDTO.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
 
 #include <vector>
 

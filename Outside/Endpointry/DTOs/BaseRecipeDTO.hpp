@@ -8,9 +8,9 @@
 #include "Outside/Endpointry/DTOs/SearchCategoryKeywordDTO.hpp"
 #include "Outside/Endpointry/DTOs/StepDTO.hpp"
 #include "Outside/Endpointry/DTOs/UserDTO.hpp"
-#include "Platform/Foundation/Date.hpp"
-#include "Platform/Foundation/Decoder.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/Values/Date.hpp"
+#include "Platform/Foundation/Coding/Decoder.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Outside/Endpointry/DTOs/RecipeDTO.hpp"
-#include "Platform/Foundation/Date.hpp"
-#include "Platform/Foundation/Decoder.hpp"
+#include "Platform/Foundation/Values/Date.hpp"
+#include "Platform/Foundation/Coding/Decoder.hpp"
 
 #include <cstdint>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "Outside/Endpointry/DTOs/BookmarkWithCooksnapCommentDTO.hpp"
 #include "Outside/Endpointry/DTOs/OffsetPaginationWithTranslatedRecipesExtraDTO.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
 
 #include <vector>
 

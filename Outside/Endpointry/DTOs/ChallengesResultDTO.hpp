@@ -2,7 +2,7 @@
 
 #include "Outside/Endpointry/DTOs/ContestDTO.hpp"
 #include "Outside/Endpointry/DTOs/OffsetPaginationWithChallengeCountsExtraDTO.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
 
 #include <vector>
 

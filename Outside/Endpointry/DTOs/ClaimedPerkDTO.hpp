@@ -2,8 +2,8 @@
 
 #include "Outside/Endpointry/DTOs/ImageDTO.hpp"
 #include "Outside/Endpointry/DTOs/ScarcityLabelDTO.hpp"
-#include "Platform/Foundation/Decoder.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/Coding/Decoder.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "Outside/Endpointry/DTOs/CommentDTO.hpp"
 #include "Outside/Endpointry/DTOs/ReactionExtraMetadataDTO.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
 
 namespace Endpointry {
 

@@ -4,9 +4,9 @@
 #include "Outside/Endpointry/DTOs/ContestBannerDTO.hpp"
 #include "Outside/Endpointry/DTOs/ImageDTO.hpp"
 #include "Outside/Endpointry/DTOs/RecipeAndAuthorPreviewDTO.hpp"
-#include "Platform/Foundation/Date.hpp"
-#include "Platform/Foundation/Decoder.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/Values/Date.hpp"
+#include "Platform/Foundation/Coding/Decoder.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
 
 #include <cstdint>
 #include <optional>

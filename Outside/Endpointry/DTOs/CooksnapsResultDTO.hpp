@@ -2,7 +2,7 @@
 
 #include "Outside/Endpointry/DTOs/CooksnapDTO.hpp"
 #include "Outside/Endpointry/DTOs/CursorPageExtraDTO.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
 
 #include <cstdint>
 #include <optional>

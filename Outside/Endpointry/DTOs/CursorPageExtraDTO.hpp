@@ -3,7 +3,7 @@
 #include "Outside/Endpointry/DTOs/LinkDTO.hpp"
 #include "Outside/Endpointry/DTOs/ReactionCountDTO.hpp"
 #include "Outside/Endpointry/DTOs/ReactionDTO.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
 
 #include <optional>
 #include <string>

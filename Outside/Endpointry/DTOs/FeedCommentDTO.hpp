@@ -2,8 +2,8 @@
 
 #include "Outside/Endpointry/DTOs/ClickActionDTO.hpp"
 #include "Outside/Endpointry/DTOs/FeedCommentAttachmentDTO.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
-#include "Platform/Foundation/Date.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
+#include "Platform/Foundation/Values/Date.hpp"
 
 #include <cstdint>
 #include <optional>

@@ -3,7 +3,7 @@
 #include "Outside/Endpointry/DTOs/FeedCommentDTO.hpp"
 #include "Outside/Endpointry/DTOs/FeedRecipeDTO.hpp"
 #include "Outside/Endpointry/DTOs/ImageDTO.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
 
 #include <cstdint>
 #include <optional>

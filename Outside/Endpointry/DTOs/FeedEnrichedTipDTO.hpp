@@ -2,8 +2,8 @@
 
 #include "Outside/Endpointry/DTOs/FeedUserDTO.hpp"
 #include "Outside/Endpointry/DTOs/ImageDTO.hpp"
-#include "Platform/Foundation/Decoder.hpp"
-#include "Platform/Foundation/Date.hpp"
+#include "Platform/Foundation/Coding/Decoder.hpp"
+#include "Platform/Foundation/Values/Date.hpp"
 
 #include <cstdint>
 #include <optional>

@@ -4,8 +4,8 @@
 #include "Outside/Endpointry/DTOs/FeedContextLabelDTO.hpp"
 #include "Outside/Endpointry/DTOs/FeedItemTypeDTO.hpp"
 #include "Outside/Endpointry/DTOs/FeedOriginDTO.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
-#include "Platform/Foundation/Date.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
+#include "Platform/Foundation/Values/Date.hpp"
 
 #include <cstdint>
 #include <optional>

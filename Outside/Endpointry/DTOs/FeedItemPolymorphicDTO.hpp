@@ -15,7 +15,7 @@
 #include "Outside/Endpointry/DTOs/FeedTipsCollectionDTO.hpp"
 #include "Outside/Endpointry/DTOs/FeedTopCooksnappedRecipesCollectionDTO.hpp"
 #include "Outside/Endpointry/DTOs/FeedUserDTO.hpp"
-#include "Platform/Foundation/Decoder.hpp"
+#include "Platform/Foundation/Coding/Decoder.hpp"
 
 #include <cstddef>
 #include <string>

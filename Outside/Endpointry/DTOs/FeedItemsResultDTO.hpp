@@ -5,7 +5,7 @@
 #include "Outside/Endpointry/DTOs/FeedLinkDTO.hpp"
 #include "Outside/Endpointry/DTOs/ReactionCountDTO.hpp"
 #include "Outside/Endpointry/DTOs/ReactionDTO.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
 
 #include <cstdint>
 #include <optional>

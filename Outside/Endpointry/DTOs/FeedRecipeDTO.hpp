@@ -6,9 +6,9 @@
 #include "Outside/Endpointry/DTOs/MentionDTO.hpp"
 #include "Outside/Endpointry/DTOs/ReactionCountDTO.hpp"
 #include "Outside/Endpointry/DTOs/StepAttachmentDTO.hpp"
-#include "Platform/Foundation/Date.hpp"
-#include "Platform/Foundation/Decoder.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/Values/Date.hpp"
+#include "Platform/Foundation/Coding/Decoder.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
 
 #include <cstdint>
 #include <optional>

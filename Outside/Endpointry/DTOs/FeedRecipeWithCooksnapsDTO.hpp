@@ -3,7 +3,7 @@
 #include "Outside/Endpointry/DTOs/CooksnapPreviewDTO.hpp"
 #include "Outside/Endpointry/DTOs/FeedUserDTO.hpp"
 #include "Outside/Endpointry/DTOs/ImageDTO.hpp"
-#include "Platform/Foundation/Decoder.hpp"
+#include "Platform/Foundation/Coding/Decoder.hpp"
 
 #include <cstdint>
 #include <optional>

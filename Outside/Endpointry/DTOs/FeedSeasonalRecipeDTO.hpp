@@ -3,7 +3,7 @@
 #include "Outside/Endpointry/DTOs/ImageDTO.hpp"
 #include "Outside/Endpointry/DTOs/ReactionCountDTO.hpp"
 #include "Outside/Endpointry/DTOs/UserThumbnailDTO.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
 
 #include <cstdint>
 #include <optional>

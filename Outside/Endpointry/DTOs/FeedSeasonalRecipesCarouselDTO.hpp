@@ -2,7 +2,7 @@
 
 #include "Outside/Endpointry/DTOs/FeedSeasonalRecipeDTO.hpp"
 #include "Outside/Endpointry/DTOs/FeedItemExtraDTO.hpp"
-#include "Platform/Foundation/Decoder.hpp"
+#include "Platform/Foundation/Coding/Decoder.hpp"
 
 #include <string>
 #include <vector>

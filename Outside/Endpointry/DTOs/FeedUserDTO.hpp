@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Outside/Endpointry/DTOs/ImageDTO.hpp"
-#include "Platform/Foundation/Decoder.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/Coding/Decoder.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
 
 #include <cstdint>
 #include <optional>

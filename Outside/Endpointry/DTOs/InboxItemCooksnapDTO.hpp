@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Outside/Endpointry/DTOs/CooksnapDTO.hpp"
-#include "Platform/Foundation/Decoder.hpp"
+#include "Platform/Foundation/Coding/Decoder.hpp"
 
 #include <optional>
 #include <string>

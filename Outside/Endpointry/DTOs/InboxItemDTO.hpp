@@ -5,9 +5,9 @@
 #include "Outside/Endpointry/DTOs/RecipeDTO.hpp"
 #include "Outside/Endpointry/DTOs/UserDTO.hpp"
 #include "Outside/Endpointry/DTOs/UserThumbnailDTO.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
-#include "Platform/Foundation/Date.hpp"
-#include "Platform/Foundation/Decoder.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
+#include "Platform/Foundation/Values/Date.hpp"
+#include "Platform/Foundation/Coding/Decoder.hpp"
 
 #include <cstdint>
 #include <optional>

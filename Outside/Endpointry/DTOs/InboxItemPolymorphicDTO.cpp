@@ -1,6 +1,6 @@
 #include "Outside/Endpointry/DTOs/InboxItemPolymorphicDTO.hpp"
 
-#include "Platform/Foundation/DecodingError.hpp"
+#include "Platform/Foundation/Coding/DecodingError.hpp"
 
 #include <optional>
 #include <string>

@@ -13,7 +13,7 @@
 #include "Outside/Endpointry/DTOs/InboxItemRecipeWithCooksnapsDTO.hpp"
 #include "Outside/Endpointry/DTOs/InboxItemTipDTO.hpp"
 #include "Outside/Endpointry/DTOs/InboxItemUserDTO.hpp"
-#include "Platform/Foundation/Decoder.hpp"
+#include "Platform/Foundation/Coding/Decoder.hpp"
 
 #include <optional>
 #include <type_traits>

@@ -3,8 +3,8 @@
 #include "Outside/Endpointry/DTOs/ImageDTO.hpp"
 #include "Outside/Endpointry/DTOs/TipSectionDTO.hpp"
 #include "Outside/Endpointry/DTOs/UserDTO.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
-#include "Platform/Foundation/Date.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
+#include "Platform/Foundation/Values/Date.hpp"
 
 #include <cstdint>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "Outside/Endpointry/DTOs/InboxItemDTO.hpp"
 #include "Outside/Endpointry/DTOs/OffsetPaginationExtraDTO.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
 
 #include <vector>
 

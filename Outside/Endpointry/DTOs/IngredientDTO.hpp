@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Outside/Endpointry/DTOs/RecipeLinkDTO.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
 
 #include <cstdint>
 #include <optional>

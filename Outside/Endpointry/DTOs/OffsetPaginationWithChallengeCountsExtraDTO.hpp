@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Outside/Endpointry/DTOs/OffsetPaginationExtraDTO.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
-#include "Platform/Foundation/Decoder.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
+#include "Platform/Foundation/Coding/Decoder.hpp"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 #include "Outside/Endpointry/DTOs/OffsetPaginationExtraDTO.hpp"
 #include "Outside/Endpointry/DTOs/PopularSearchRecipeWithCooksnapsDTO.hpp"
 #include "Outside/Endpointry/DTOs/RecipeDTO.hpp"
-#include "Platform/Foundation/Decoder.hpp"
+#include "Platform/Foundation/Coding/Decoder.hpp"
 
 #include <cstdint>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "Outside/Endpointry/DTOs/ImageDTO.hpp"
 #include "Outside/Endpointry/DTOs/ScarcityLabelDTO.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Outside/Endpointry/DTOs/PerkDTO.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
-#include "Platform/Foundation/Date.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
+#include "Platform/Foundation/Values/Date.hpp"
 
 #include <cstdint>
 

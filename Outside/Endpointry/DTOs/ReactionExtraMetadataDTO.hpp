@@ -2,7 +2,7 @@
 
 #include "Outside/Endpointry/DTOs/ReactionCountDTO.hpp"
 #include "Outside/Endpointry/DTOs/UserThumbnailDTO.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
 
 #include <string>
 #include <vector>

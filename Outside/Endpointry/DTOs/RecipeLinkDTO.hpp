@@ -2,7 +2,7 @@
 
 #include "Outside/Endpointry/DTOs/RecipePreviewDTO.hpp"
 #include "Outside/Endpointry/DTOs/TipDTO.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
 
 #include <cstdint>
 #include <optional>

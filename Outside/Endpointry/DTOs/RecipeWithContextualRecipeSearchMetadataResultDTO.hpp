@@ -2,7 +2,7 @@
 
 #include "Outside/Endpointry/DTOs/OffsetPaginationWithRecipeSearchMetadataExtraDTO.hpp"
 #include "Outside/Endpointry/DTOs/RecipeDTO.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
 
 #include <vector>
 

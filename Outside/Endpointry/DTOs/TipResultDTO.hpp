@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Outside/Endpointry/DTOs/TipDTO.hpp"
-#include "Platform/Foundation/Decoder.hpp"
+#include "Platform/Foundation/Coding/Decoder.hpp"
 
 namespace Endpointry {
 

@@ -2,7 +2,7 @@
 
 #include "Outside/Endpointry/DTOs/OffsetPaginationExtraDTO.hpp"
 #include "Outside/Endpointry/DTOs/TranslatedRecipeDTO.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 
 #include "Outside/Endpointry/DTOs/UserThumbnailDTO.hpp"
 #include "Outside/Endpointry/DTOs/UserWithPremiumAttributesDTO.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
 
 #include <cstdint>
 #include <vector>

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Outside/Endpointry/NetworkError.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
 
 #include <optional>
 #include <string>
 
-namespace Endpointry::Detail {
+namespace Endpointry::detail {
 
 // The body of the server's error answers: {"message": "...", "errors": {"field": ["...", ...]}}.
 struct ApiErrorBody {
@@ -17,4 +17,4 @@ struct ApiErrorBody {
                                                               Foundation::key("errors", &ApiErrorBody::errors));
 };
 
-} // namespace Endpointry::Detail
+} // namespace Endpointry::detail

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Platform/Foundation/Data.hpp"
-#include "Platform/Foundation/JSONEncoder.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
+#include "Platform/Foundation/Coding/JSONEncoder.hpp"
 
-namespace Endpointry::Detail {
+namespace Endpointry::detail {
 
 // An endpoint's JSON body; throws Foundation::EncodingError (text that is not UTF-8, say).
 template <class T>
@@ -11,4 +11,4 @@ Foundation::Data jsonBody(const T& value) {
     return Foundation::JSONEncoder().encode(value);
 }
 
-} // namespace Endpointry::Detail
+} // namespace Endpointry::detail

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Outside/Endpointry/Request.hpp"
-#include "Platform/Foundation/URLSessionDataTask.hpp"
+#include "Platform/Foundation/URLSession/URLSessionDataTask.hpp"
 
 #include <memory>
 
-namespace Endpointry::Detail {
+namespace Endpointry::detail {
 
 // The handle of a request TesselAPI sent: cancelling cancels the URL session's task. The task keeps
 // itself alive while it runs, so the handle may be dropped.
@@ -20,4 +20,4 @@ private:
     std::shared_ptr<Foundation::URLSessionDataTask> task_;
 };
 
-} // namespace Endpointry::Detail
+} // namespace Endpointry::detail

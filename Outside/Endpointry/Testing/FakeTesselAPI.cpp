@@ -1,6 +1,6 @@
 #include "Outside/Endpointry/Testing/FakeTesselAPI.hpp"
 
-#include "Platform/Foundation/URLError.hpp"
+#include "Platform/Foundation/URLSession/URLError.hpp"
 
 namespace Endpointry::Testing {
 

@@ -8,8 +8,8 @@
 #include "Outside/Endpointry/Endpoints/Me/User/GET.hpp"
 #include "Outside/Endpointry/Endpoints/Me/ValidateUser/POST.hpp"
 #include "Outside/Endpointry/PaginationQueryItems.hpp"
-#include "Platform/Foundation/EncodingError.hpp"
-#include "Platform/Foundation/JSONDecoder.hpp"
+#include "Platform/Foundation/Coding/EncodingError.hpp"
+#include "Platform/Foundation/Coding/JSONDecoder.hpp"
 
 #include <gtest/gtest.h>
 

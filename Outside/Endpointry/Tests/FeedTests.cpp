@@ -2,7 +2,7 @@
 #include "Outside/Endpointry/DTOs/FeedItemTypeDTO.hpp"
 #include "Outside/Endpointry/Endpoints/GuestFeedItems.hpp"
 #include "Outside/Entityset/FeedItem.hpp"
-#include "Platform/Foundation/JSONDecoder.hpp"
+#include "Platform/Foundation/Coding/JSONDecoder.hpp"
 
 #include <gtest/gtest.h>
 

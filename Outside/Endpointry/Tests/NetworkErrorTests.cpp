@@ -1,5 +1,5 @@
 #include "Outside/Endpointry/NetworkError.hpp"
-#include "Platform/Foundation/DecodingError.hpp"
+#include "Platform/Foundation/Coding/DecodingError.hpp"
 
 #include <gtest/gtest.h>
 

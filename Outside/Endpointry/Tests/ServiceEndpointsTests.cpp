@@ -20,7 +20,7 @@
 #include "Outside/Endpointry/Endpoints/SuggestedCooksEndpoint/GET.hpp"
 #include "Outside/Endpointry/Endpoints/Users/ID/Block/DELETE.hpp"
 #include "Outside/Endpointry/Endpoints/Users/ID/Block/POST.hpp"
-#include "Platform/Foundation/DecodingError.hpp"
+#include "Platform/Foundation/Coding/DecodingError.hpp"
 
 #include <gtest/gtest.h>
 

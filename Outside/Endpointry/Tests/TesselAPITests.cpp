@@ -4,8 +4,8 @@
 #include "Outside/Endpointry/Endpoints/Me/ValidateUser/POST.hpp"
 #include "Outside/Endpointry/TesselAPI.hpp"
 #include "Platform/Dispatch/MainQueue.hpp"
-#include "Platform/Foundation/DecodingError.hpp"
-#include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/Foundation/Coding/DecodingError.hpp"
+#include "Platform/Foundation/Notifications/NotificationCenter.hpp"
 #include "Platform/Foundation/Testing/LoopbackServer.hpp"
 #include "Platform/Foundation/Testing/RecordingLogSink.hpp"
 

@@ -6,7 +6,7 @@
 #include "Outside/Endpointry/Endpoints/Tips/Put.hpp"
 #include "Outside/Endpointry/Endpoints/Tips/Report/Post.hpp"
 #include "Outside/Endpointry/Endpoints/Users/ID/Tips.hpp"
-#include "Platform/Foundation/JSONDecoder.hpp"
+#include "Platform/Foundation/Coding/JSONDecoder.hpp"
 
 #include <gtest/gtest.h>
 

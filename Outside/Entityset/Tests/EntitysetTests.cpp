@@ -5,9 +5,9 @@
 #include "Outside/Entityset/ChimeType.hpp"
 #include "Outside/Entityset/Empty.hpp"
 #include "Outside/Entityset/PrivateUser.hpp"
-#include "Platform/Foundation/DecodingError.hpp"
-#include "Platform/Foundation/JSONDecoder.hpp"
-#include "Platform/Foundation/JSONEncoder.hpp"
+#include "Platform/Foundation/Coding/DecodingError.hpp"
+#include "Platform/Foundation/Coding/JSONDecoder.hpp"
+#include "Platform/Foundation/Coding/JSONEncoder.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Outside/FreshchatSDK/FreshchatCall.hpp"
-#include "Platform/Foundation/AnyDictionary.hpp"
+#include "Platform/Foundation/Values/AnyDictionary.hpp"
 
 #include <optional>
 #include <vector>

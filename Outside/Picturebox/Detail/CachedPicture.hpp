@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-namespace Picturebox::Detail {
+namespace Picturebox::detail {
 
 // Whether a cached picture of that pixel size, downloaded from `cachedURL`, answers a request
 // for `url` in the context. All renditions of a picture share one identifier, so a smaller one
@@ -19,4 +19,4 @@ inline bool pictureSuits(std::string_view cachedURL, std::uint32_t pixelWidth, s
            static_cast<double>(pixelHeight) >= context->targetDimensions.height;
 }
 
-} // namespace Picturebox::Detail
+} // namespace Picturebox::detail

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-namespace Picturebox::Detail {
+namespace Picturebox::detail {
 
 namespace {
 
@@ -288,4 +288,4 @@ bool DiskCache::ensureDirectory() {
     return true;
 }
 
-} // namespace Picturebox::Detail
+} // namespace Picturebox::detail

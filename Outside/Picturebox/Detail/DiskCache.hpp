@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Foundation/Data.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
 
 #include <cstdint>
 #include <filesystem>
@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace Picturebox::Detail {
+namespace Picturebox::detail {
 
 // Downloaded picture files in one folder, by identifier. A file's name is a hash of the
 // identifier, never the identifier itself, and the file carries the identifier, its source URL
@@ -57,4 +57,4 @@ private:
     std::uint64_t temporaryCounter_ = 0;
 };
 
-} // namespace Picturebox::Detail
+} // namespace Picturebox::detail

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "Outside/Picturebox/FetchContext.hpp"
-#include "Platform/Foundation/URL.hpp"
-#include "Platform/Foundation/URLSessionDataTask.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
+#include "Platform/Foundation/URLSession/URLSessionDataTask.hpp"
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace Picturebox::Detail {
+namespace Picturebox::detail {
 
 class PendingFetch;
 
@@ -31,4 +31,4 @@ struct Download {
     bool abandoned = false;
 };
 
-} // namespace Picturebox::Detail
+} // namespace Picturebox::detail

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Platform/Foundation/Logger.hpp"
+#include "Platform/Foundation/Logging/Logger.hpp"
 
-namespace Picturebox::Detail {
+namespace Picturebox::detail {
 
 // The image loader's log; URLs and identifiers go in as private values only.
 inline const Foundation::Logger& log() {
@@ -10,4 +10,4 @@ inline const Foundation::Logger& log() {
     return logger;
 }
 
-} // namespace Picturebox::Detail
+} // namespace Picturebox::detail

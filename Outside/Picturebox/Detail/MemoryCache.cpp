@@ -4,7 +4,7 @@
 
 #include <iterator>
 
-namespace Picturebox::Detail {
+namespace Picturebox::detail {
 
 UIKit::UIImageRef MemoryCache::find(std::string_view identifier, std::string_view url,
                                     const std::optional<FetchContext>& context) {
@@ -68,4 +68,4 @@ void MemoryCache::eraseLocked(Entries::iterator entry) {
     entries_.erase(entry);
 }
 
-} // namespace Picturebox::Detail
+} // namespace Picturebox::detail

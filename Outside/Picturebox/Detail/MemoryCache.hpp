@@ -11,7 +11,7 @@
 #include <string_view>
 #include <unordered_map>
 
-namespace Picturebox::Detail {
+namespace Picturebox::detail {
 
 // Decoded pictures by identifier, least recently used first out once their pixel bytes pass the
 // capacity. Thread-safe.
@@ -54,4 +54,4 @@ private:
     std::size_t cost_ = 0;
 };
 
-} // namespace Picturebox::Detail
+} // namespace Picturebox::detail

@@ -13,7 +13,7 @@ namespace Picturebox {
 class ImageController;
 }
 
-namespace Picturebox::Detail {
+namespace Picturebox::detail {
 
 // One caller's fetch: its handlers and whether it has ended. Whoever ends it first (the load,
 // a failure, cancel()) takes the handlers; everyone else finds it ended.
@@ -46,4 +46,4 @@ private:
     std::atomic<bool> ended_{false};
 };
 
-} // namespace Picturebox::Detail
+} // namespace Picturebox::detail

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Foundation/Testing/TemporaryDirectory.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
 
 #include <cstddef>
 #include <filesystem>

@@ -15,7 +15,7 @@
 #include <set>
 
 using namespace Picturebox;
-using Detail::DiskCache;
+using detail::DiskCache;
 
 namespace {
 
@@ -136,7 +136,7 @@ TEST(DiskCache, AnUnwritableFolderFailsTheWrite) {
 
 TEST(MemoryCache, EvictsTheLeastRecentlyUsedPastItsCapacity) {
     const auto picture = [] { return solidImage(8, 8, 0xff000000); };  // 256 bytes each
-    Detail::MemoryCache memory(3 * 256);
+    detail::MemoryCache memory(3 * 256);
     for (const char* identifier : {"a", "b", "c"}) memory.insert(identifier, picture(), "url");
     EXPECT_NE(memory.find("a", "url", std::nullopt), nullptr);  // a use
     memory.insert("d", picture(), "url");
@@ -170,7 +170,7 @@ TEST(CachedPicture, SuitsTheSameDownloadNoSizeOrACoveredSize) {
         {64, 64, "other", notANumber, false},   {64, 64, "same", notANumber, true},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(Detail::pictureSuits(row.url, row.width, row.height, "same", row.context), row.suits)
+        EXPECT_EQ(detail::pictureSuits(row.url, row.width, row.height, "same", row.context), row.suits)
             << row.width << "x" << row.height << " " << row.url;
     }
 }

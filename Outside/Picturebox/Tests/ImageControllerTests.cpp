@@ -8,8 +8,8 @@
 #include "Platform/Dispatch/DispatchSemaphore.hpp"
 #include "Platform/Dispatch/MainQueue.hpp"
 #include "Platform/Foundation/Testing/LoopbackServer.hpp"
-#include "Platform/Foundation/URLError.hpp"
-#include "Platform/Foundation/URLSession.hpp"
+#include "Platform/Foundation/URLSession/URLError.hpp"
+#include "Platform/Foundation/URLSession/URLSession.hpp"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +94,7 @@ TEST_F(ImageControllerTest, AnswersFromTheServerThenFromMemoryThenFromDiskInANew
     EXPECT_EQ(side(downloaded), 32u);
     EXPECT_EQ(server.requests("/a/32.png"), 1u);
     // On disk before the answer, under the hashed name only.
-    EXPECT_TRUE(std::filesystem::is_regular_file(folder.cache() / Detail::DiskCache::fileName("recipe-a")));
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.cache() / detail::DiskCache::fileName("recipe-a")));
     EXPECT_EQ(folder.fileCount(folder.cache()), 1u);
 
     auto fromMemory = fetch(*controller, image, square(30));
@@ -443,7 +443,7 @@ TEST_F(ImageControllerTest, RemovedPicturesAreDownloadedAgain) {
 TEST_F(ImageControllerTest, ADamagedDiskFileIsReplacedByADownload) {
     server.serve("/x/m.png", pictureReply(pngBody(16)));
     const TestImage image("damaged", server.url("/x"));
-    const auto file = folder.cache() / Detail::DiskCache::fileName("damaged");
+    const auto file = folder.cache() / detail::DiskCache::fileName("damaged");
     auto download = [&] {
         auto recorder = fetch(*makeController(), image);
         EXPECT_TRUE(settle({recorder}));
@@ -457,7 +457,7 @@ TEST_F(ImageControllerTest, ADamagedDiskFileIsReplacedByADownload) {
 
     // A well-formed file whose picture bytes do not decode.
     {
-        Detail::DiskCache disk(folder.cache(), 1 << 20);
+        detail::DiskCache disk(folder.cache(), 1 << 20);
         ASSERT_TRUE(disk.write("damaged", {Foundation::Data::fromString("garbage"), server.url("/x/m.png"), 16, 16}));
     }
     download();

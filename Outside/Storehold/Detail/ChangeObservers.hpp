@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace Storehold::Detail {
+namespace Storehold::detail {
 
 // The observers of a store that reports its own per-write changes: each report goes to the main
 // queue, after the write that made it, to the observers whose token is still live then.
@@ -63,4 +63,4 @@ private:
     std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
-} // namespace Storehold::Detail
+} // namespace Storehold::detail

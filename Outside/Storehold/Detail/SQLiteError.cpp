@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace Storehold::Detail {
+namespace Storehold::detail {
 
 DatabaseError sqliteError(sqlite3* database, int resultCode, std::string_view context) {
     DatabaseError::Kind kind = DatabaseError::Kind::failed;
@@ -22,4 +22,4 @@ DatabaseError sqliteError(sqlite3* database, int resultCode, std::string_view co
     return DatabaseError(kind, resultCode, std::move(message));
 }
 
-} // namespace Storehold::Detail
+} // namespace Storehold::detail

@@ -6,10 +6,10 @@
 
 struct sqlite3;
 
-namespace Storehold::Detail {
+namespace Storehold::detail {
 
 // The error for a SQLite result code, with the connection's message (when there is a connection)
 // after the context: "prepare: no such table: x".
 DatabaseError sqliteError(sqlite3* database, int resultCode, std::string_view context);
 
-} // namespace Storehold::Detail
+} // namespace Storehold::detail

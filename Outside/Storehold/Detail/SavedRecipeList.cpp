@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace Storehold::Detail {
+namespace Storehold::detail {
 
 namespace {
 
@@ -114,4 +114,4 @@ std::shared_ptr<const SavedRecipeList::Elements> SavedRecipeList::elements() con
     return elements_;
 }
 
-} // namespace Storehold::Detail
+} // namespace Storehold::detail

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-namespace Storehold::Detail {
+namespace Storehold::detail {
 
 // The recently saved recipes in the store's order, immutable, in chunks that versions share: a
 // version with one row more or less copies one chunk and the table of chunks, not the rows, so a
@@ -66,4 +66,4 @@ private:
     mutable std::shared_ptr<const Elements> elements_;
 };
 
-} // namespace Storehold::Detail
+} // namespace Storehold::detail

@@ -4,7 +4,7 @@
 #include <exception>
 #include <utility>
 
-namespace Storehold::Detail {
+namespace Storehold::detail {
 
 std::shared_ptr<const SavedRecipeList> SavedRecipesCache::load(Database& database) {
     std::shared_ptr<const SavedRecipeList> current;
@@ -61,4 +61,4 @@ void SavedRecipesCache::apply(const Database::Stamp& before, const Database::Sta
     }
 }
 
-} // namespace Storehold::Detail
+} // namespace Storehold::detail

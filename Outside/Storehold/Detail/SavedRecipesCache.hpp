@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace Storehold::Detail {
+namespace Storehold::detail {
 
 // What the recently-saved recipes store read of its table, kept up to date with the store's own
 // writes: after a write of a few rows the list is the old one with those rows in their places, so
@@ -47,4 +47,4 @@ private:
     std::unordered_map<std::int64_t, SavedRecipeList::Key> keys_;
 };
 
-} // namespace Storehold::Detail
+} // namespace Storehold::detail

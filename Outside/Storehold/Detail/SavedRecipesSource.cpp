@@ -1,6 +1,6 @@
 #include "Outside/Storehold/Detail/SavedRecipesSource.hpp"
 
-namespace Storehold::Detail {
+namespace Storehold::detail {
 
 std::shared_ptr<const SavedRecipeList> SavedRecipesSource::list() const {
     try {
@@ -28,4 +28,4 @@ std::optional<SavedRecipesSource::Element> SavedRecipesSource::element(std::size
     return *found;
 }
 
-} // namespace Storehold::Detail
+} // namespace Storehold::detail

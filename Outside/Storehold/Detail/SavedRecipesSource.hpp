@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-namespace Storehold::Detail {
+namespace Storehold::detail {
 
 // The recently saved recipes as a live collection reads them: through the store's cache, so that
 // a count or one element does not build the whole list.
@@ -33,4 +33,4 @@ private:
     std::shared_ptr<SavedRecipesCache> cache_;
 };
 
-} // namespace Storehold::Detail
+} // namespace Storehold::detail

@@ -1,16 +1,16 @@
 #include "Outside/Storehold/Detail/StoredCommentTree.hpp"
 
-#include "Platform/Foundation/CodingKeys.hpp"
-#include "Platform/Foundation/DecodingError.hpp"
-#include "Platform/Foundation/JSONDecoder.hpp"
-#include "Platform/Foundation/JSONEncoder.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
+#include "Platform/Foundation/Coding/DecodingError.hpp"
+#include "Platform/Foundation/Coding/JSONDecoder.hpp"
+#include "Platform/Foundation/Coding/JSONEncoder.hpp"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace Storehold::Detail {
+namespace Storehold::detail {
 
 namespace {
 
@@ -165,4 +165,4 @@ Comment decodeStoredComment(const Foundation::Data& data) {
     return result;
 }
 
-} // namespace Storehold::Detail
+} // namespace Storehold::detail

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Storehold::Detail {
+namespace Storehold::detail {
 
 // The action's signature of a TestHandlerToken<Value, Return>: Return(Value), Return() for a
 // Value of void, and the signature itself when Value is a function type (void(A, B)).
@@ -19,4 +19,4 @@ struct TestHandlerSignature<R(Arguments...), Return> {
     using type = R(Arguments...);
 };
 
-} // namespace Storehold::Detail
+} // namespace Storehold::detail

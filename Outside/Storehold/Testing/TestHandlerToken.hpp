@@ -19,7 +19,7 @@ namespace Storehold {
 template <class Value = void, class Return = void>
 class TestHandlerToken final : public HandlerToken {
 public:
-    using Action = std::function<typename Detail::TestHandlerSignature<Value, Return>::type>;
+    using Action = std::function<typename detail::TestHandlerSignature<Value, Return>::type>;
 
     explicit TestHandlerToken(Action action) : action(std::move(action)) {}
 

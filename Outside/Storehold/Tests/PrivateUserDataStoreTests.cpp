@@ -2,7 +2,7 @@
 
 #include "Outside/Storehold/Tests/FileBytes.hpp"
 #include "Platform/Dispatch/MainQueue.hpp"
-#include "Platform/Foundation/DecodingError.hpp"
+#include "Platform/Foundation/Coding/DecodingError.hpp"
 #include "Platform/Foundation/Testing/RecordingLogSink.hpp"
 #include "Platform/Foundation/Testing/TemporaryDirectory.hpp"
 

@@ -1,6 +1,6 @@
 #include "Platform/Dispatch/Detail/ExecutionContext.hpp"
 
-namespace Dispatch::Detail {
+namespace Dispatch::detail {
 
 namespace {
 
@@ -27,4 +27,4 @@ ExecutionContext::Scope::Scope(const ExecutionContext& context) : previous_(curr
 
 ExecutionContext::Scope::~Scope() { currentSlot() = previous_; }
 
-} // namespace Dispatch::Detail
+} // namespace Dispatch::detail

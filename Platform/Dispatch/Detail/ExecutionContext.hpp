@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Dispatch::Detail {
+namespace Dispatch::detail {
 
 class QueueCore;
 
@@ -27,4 +27,4 @@ struct ExecutionContext {
     };
 };
 
-} // namespace Dispatch::Detail
+} // namespace Dispatch::detail

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <thread>
 
-namespace Dispatch::Detail {
+namespace Dispatch::detail {
 
 GlobalQueueCore::GlobalQueueCore()
     : QueueCore(Kind::concurrent, "global"),
@@ -49,4 +49,4 @@ void GlobalQueueCore::workLoop() {
     }
 }
 
-} // namespace Dispatch::Detail
+} // namespace Dispatch::detail

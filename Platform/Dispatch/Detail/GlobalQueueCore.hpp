@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <mutex>
 
-namespace Dispatch::Detail {
+namespace Dispatch::detail {
 
 // The concurrent pool behind DispatchQueue::global(). Workers start on demand, when work arrives
 // and every worker is busy, up to a limit; they live as long as the process.
@@ -29,4 +29,4 @@ private:
     size_t maxWorkers_;
 };
 
-} // namespace Dispatch::Detail
+} // namespace Dispatch::detail

@@ -3,7 +3,7 @@
 #include "Platform/Base/Assertions.hpp"
 #include "Platform/Dispatch/Detail/WaitUntil.hpp"
 
-namespace Dispatch::Detail {
+namespace Dispatch::detail {
 
 void GroupState::enter() {
     std::lock_guard lock(mutex_);
@@ -40,4 +40,4 @@ DispatchTimeoutResult GroupState::wait(DispatchTime deadline) {
                                                                               : DispatchTimeoutResult::timedOut;
 }
 
-} // namespace Dispatch::Detail
+} // namespace Dispatch::detail

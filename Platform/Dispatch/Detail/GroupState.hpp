@@ -9,7 +9,7 @@
 #include <mutex>
 #include <vector>
 
-namespace Dispatch::Detail {
+namespace Dispatch::detail {
 
 // The shared state behind DispatchGroup handles.
 class GroupState {
@@ -26,4 +26,4 @@ private:
     std::vector<PendingNotification> notifications_;
 };
 
-} // namespace Dispatch::Detail
+} // namespace Dispatch::detail

@@ -9,7 +9,7 @@
 #include <exception>
 #include <string>
 
-namespace Dispatch::Detail {
+namespace Dispatch::detail {
 
 namespace {
 
@@ -41,4 +41,4 @@ void Job::run(const QueueCore& queue) {
     if (group) group->leave();
 }
 
-} // namespace Dispatch::Detail
+} // namespace Dispatch::detail

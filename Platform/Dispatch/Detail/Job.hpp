@@ -7,7 +7,7 @@ namespace Dispatch {
 class DispatchWorkItem;
 }
 
-namespace Dispatch::Detail {
+namespace Dispatch::detail {
 
 class GroupState;
 class QueueCore;
@@ -25,4 +25,4 @@ struct Job {
     void run(const QueueCore& queue);
 };
 
-} // namespace Dispatch::Detail
+} // namespace Dispatch::detail

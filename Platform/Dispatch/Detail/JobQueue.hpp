@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace Dispatch::Detail {
+namespace Dispatch::detail {
 
 // First in, first out, in a ring that only grows: once warm, posting and taking allocate nothing.
 // Not locked; its queue's mutex guards it.
@@ -41,4 +41,4 @@ private:
     size_t count_ = 0;
 };
 
-} // namespace Dispatch::Detail
+} // namespace Dispatch::detail

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <cmath>
 
-namespace Dispatch::Detail {
+namespace Dispatch::detail {
 
 namespace {
 
@@ -114,4 +114,4 @@ bool MainQueueCore::runUntil(const std::function<bool()>& predicate, double time
     }
 }
 
-} // namespace Dispatch::Detail
+} // namespace Dispatch::detail

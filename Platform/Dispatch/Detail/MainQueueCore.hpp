@@ -8,7 +8,7 @@
 #include <functional>
 #include <mutex>
 
-namespace Dispatch::Detail {
+namespace Dispatch::detail {
 
 // The main queue: work waits here until the process's initial thread drives the queue.
 class MainQueueCore final : public QueueCore {
@@ -38,4 +38,4 @@ private:
     size_t waiting_ = 0;
 };
 
-} // namespace Dispatch::Detail
+} // namespace Dispatch::detail

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace Dispatch::Detail {
+namespace Dispatch::detail {
 
 // Work to post to a queue once something has finished (a group emptied, a work item ran).
 struct PendingNotification {
@@ -12,4 +12,4 @@ struct PendingNotification {
     std::function<void()> work;
 };
 
-} // namespace Dispatch::Detail
+} // namespace Dispatch::detail

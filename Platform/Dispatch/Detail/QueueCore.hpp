@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace Dispatch::Detail {
+namespace Dispatch::detail {
 
 // What every kind of queue does: take work and run it in its own way.
 class QueueCore {
@@ -26,4 +26,4 @@ private:
     std::string label_;
 };
 
-} // namespace Dispatch::Detail
+} // namespace Dispatch::detail

@@ -8,7 +8,7 @@
 #include <system_error>
 #include <thread>
 
-namespace Dispatch::Detail {
+namespace Dispatch::detail {
 
 namespace {
 
@@ -149,4 +149,4 @@ void Scheduler::wakeWaiters() {
     }
 }
 
-} // namespace Dispatch::Detail
+} // namespace Dispatch::detail

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace Dispatch::Detail {
+namespace Dispatch::detail {
 
 // The dispatch clock and the work waiting for a deadline. Real deadlines are watched by one
 // timer thread, started with the first such work, that sleeps until the earliest deadline. While a
@@ -64,4 +64,4 @@ private:
     std::vector<std::pair<std::mutex*, std::condition_variable*>> waiters_;
 };
 
-} // namespace Dispatch::Detail
+} // namespace Dispatch::detail

@@ -7,7 +7,7 @@
 #include <system_error>
 #include <thread>
 
-namespace Dispatch::Detail {
+namespace Dispatch::detail {
 
 namespace {
 
@@ -90,4 +90,4 @@ bool SerialQueueCore::waitForLiveThreadsAtMost(size_t count, double timeoutSecon
     return counts.changed.wait_until(lock, deadline, [&] { return counts.live <= count; });
 }
 
-} // namespace Dispatch::Detail
+} // namespace Dispatch::detail

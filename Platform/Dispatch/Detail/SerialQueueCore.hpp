@@ -8,7 +8,7 @@
 #include <memory>
 #include <mutex>
 
-namespace Dispatch::Detail {
+namespace Dispatch::detail {
 
 // A serial queue: one thread, started with the first work, runs the work in posting order. The
 // thread ends once no handle is left and the pending work has run.
@@ -35,4 +35,4 @@ private:
     bool handlesGone_ = false;
 };
 
-} // namespace Dispatch::Detail
+} // namespace Dispatch::detail

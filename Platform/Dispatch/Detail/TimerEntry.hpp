@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace Dispatch::Detail {
+namespace Dispatch::detail {
 
 // Work of asyncAfter waiting for its deadline. The queue handle keeps the queue alive meanwhile.
 struct TimerEntry {
@@ -23,4 +23,4 @@ struct TimerEntry {
     };
 };
 
-} // namespace Dispatch::Detail
+} // namespace Dispatch::detail

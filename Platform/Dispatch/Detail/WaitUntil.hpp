@@ -8,7 +8,7 @@
 #include <condition_variable>
 #include <mutex>
 
-namespace Dispatch::Detail {
+namespace Dispatch::detail {
 
 // Waits on `condition` until `ready()` holds or the dispatch clock reaches `deadline`; returns
 // whether it holds. `lock` holds the mutex that guards what `ready` reads. Under a manual clock
@@ -54,4 +54,4 @@ bool waitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& cond
     return held || ready();
 }
 
-} // namespace Dispatch::Detail
+} // namespace Dispatch::detail

@@ -4,14 +4,14 @@
 
 namespace Dispatch::Testing {
 
-ManualClock::ManualClock() { Detail::Scheduler::shared().installManualClock(); }
+ManualClock::ManualClock() { detail::Scheduler::shared().installManualClock(); }
 
-ManualClock::~ManualClock() { Detail::Scheduler::shared().removeManualClock(); }
+ManualClock::~ManualClock() { detail::Scheduler::shared().removeManualClock(); }
 
-DispatchTime ManualClock::now() const { return Detail::Scheduler::shared().now(); }
+DispatchTime ManualClock::now() const { return detail::Scheduler::shared().now(); }
 
-void ManualClock::advance(double seconds) { Detail::Scheduler::shared().advanceManualClock(seconds); }
+void ManualClock::advance(double seconds) { detail::Scheduler::shared().advanceManualClock(seconds); }
 
-size_t ManualClock::scheduledCount() const { return Detail::Scheduler::shared().manualScheduledCount(); }
+size_t ManualClock::scheduledCount() const { return detail::Scheduler::shared().manualScheduledCount(); }
 
 } // namespace Dispatch::Testing

@@ -4,10 +4,10 @@
 
 namespace Dispatch::Testing {
 
-size_t SerialQueueThreads::live() { return Detail::SerialQueueCore::liveThreads(); }
+size_t SerialQueueThreads::live() { return detail::SerialQueueCore::liveThreads(); }
 
 bool SerialQueueThreads::waitUntilAtMost(size_t count, double timeoutSeconds) {
-    return Detail::SerialQueueCore::waitForLiveThreadsAtMost(count, timeoutSeconds);
+    return detail::SerialQueueCore::waitForLiveThreadsAtMost(count, timeoutSeconds);
 }
 
 } // namespace Dispatch::Testing

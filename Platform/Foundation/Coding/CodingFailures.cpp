@@ -1,11 +1,11 @@
 #include "Platform/Foundation/Coding/CodingFailures.hpp"
 
-#include "Platform/Foundation/DecodingError.hpp"
-#include "Platform/Foundation/EncodingError.hpp"
+#include "Platform/Foundation/Coding/DecodingError.hpp"
+#include "Platform/Foundation/Coding/EncodingError.hpp"
 
 #include <cmath>
 
-namespace Foundation::codingDetail {
+namespace Foundation::detail {
 
 namespace {
 std::string quoted(std::string_view text) {
@@ -80,4 +80,4 @@ void throwInvalidText(const PathLink* path) {
     throw EncodingError::invalidValue(makeCodingPath(path), "Text is not valid UTF-8.");
 }
 
-} // namespace Foundation::codingDetail
+} // namespace Foundation::detail

@@ -9,7 +9,7 @@
 
 // Out of line and cold: the decoding templates call these only when a value is wrong, so the
 // path is built and the message written only then.
-namespace Foundation::codingDetail {
+namespace Foundation::detail {
 
 // valueNotFound when the value is null, typeMismatch otherwise.
 [[noreturn]] void throwMismatch(const PathLink* path, std::string_view expectedType, ValueKind found, bool foundNil);
@@ -28,4 +28,4 @@ namespace Foundation::codingDetail {
                                      std::string_view format);
 [[noreturn]] void throwInvalidText(const PathLink* path);
 
-} // namespace Foundation::codingDetail
+} // namespace Foundation::detail

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Platform/Base/TypeName.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
-#include "Platform/Foundation/Data.hpp"
-#include "Platform/Foundation/Date.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
+#include "Platform/Foundation/Values/Date.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
 
 #include <concepts>
 #include <cstdint>
@@ -21,7 +21,7 @@ class Encoder;
 class Decoder;
 } // namespace Foundation
 
-namespace Foundation::codingDetail {
+namespace Foundation::detail {
 
 // Integers coded as numbers; the character types are not numbers.
 template <class T>
@@ -125,4 +125,4 @@ constexpr std::string_view codingTypeName() {
     else return Base::typeName<T>();
 }
 
-} // namespace Foundation::codingDetail
+} // namespace Foundation::detail

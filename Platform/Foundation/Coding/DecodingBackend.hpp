@@ -5,13 +5,13 @@
 #include "Platform/Foundation/Coding/NodeRef.hpp"
 #include "Platform/Foundation/Coding/NumberValue.hpp"
 #include "Platform/Foundation/Coding/ValueKind.hpp"
-#include "Platform/Foundation/Data.hpp"
-#include "Platform/Foundation/Date.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
+#include "Platform/Foundation/Values/Date.hpp"
 
 #include <cstddef>
 #include <string_view>
 
-namespace Foundation::codingDetail {
+namespace Foundation::detail {
 
 // What a format's reader offers to hand-written decode functions, behind one virtual interface.
 // Keyed types never go through it: they are decoded by templates straight from the format's
@@ -55,4 +55,4 @@ private:
     NodeFormat format_;
 };
 
-} // namespace Foundation::codingDetail
+} // namespace Foundation::detail

@@ -2,7 +2,7 @@
 
 #include "Platform/Foundation/Coding/DecodingBackend.hpp"
 
-namespace Foundation::codingDetail {
+namespace Foundation::detail {
 
 // The virtual reader interface over a format's value type, for hand-written decode functions.
 // Node is what the templates decode from (JSONNode, PropertyListNode).
@@ -88,4 +88,4 @@ private:
     static Node node(const NodeRef& n) { return n.as<Node>(); }
 };
 
-} // namespace Foundation::codingDetail
+} // namespace Foundation::detail

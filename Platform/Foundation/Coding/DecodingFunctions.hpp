@@ -3,7 +3,7 @@
 #include "Platform/Foundation/Coding/NodeRef.hpp"
 #include "Platform/Foundation/Coding/PathLink.hpp"
 
-namespace Foundation::codingDetail {
+namespace Foundation::detail {
 
 // Decodes a T from a format's value (defined in GenericDecoding.hpp). depth is the number of
 // containers around the value.
@@ -17,4 +17,4 @@ class DecodingBackend;
 template <class T>
 T decodeAt(const DecodingBackend& backend, const NodeRef& value, const PathLink* path, int depth);
 
-} // namespace Foundation::codingDetail
+} // namespace Foundation::detail

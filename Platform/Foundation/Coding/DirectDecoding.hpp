@@ -6,7 +6,7 @@
 #include "Platform/Foundation/Coding/JSONNode.hpp"
 #include "Platform/Foundation/Coding/VirtualNode.hpp"
 
-namespace Foundation::codingDetail {
+namespace Foundation::detail {
 
 // What a hand-written decode function asks of its containers: the value decoded by the
 // templates over the JSON DOM itself when that is the input, so that nested keyed types, lists
@@ -17,4 +17,4 @@ T decodeAt(const DecodingBackend& backend, const NodeRef& value, const PathLink*
     return decodeValue<T>(VirtualNode(&backend, value), path, depth);
 }
 
-} // namespace Foundation::codingDetail
+} // namespace Foundation::detail

@@ -2,7 +2,7 @@
 
 #include "Platform/Foundation/Coding/CodingFailures.hpp"
 
-namespace Foundation::codingDetail {
+namespace Foundation::detail {
 
 std::uint32_t EncodingBackend::open(bool isObject, const PathLink* path) {
     if (count_ >= frames_.size()) throwEncodingTooDeep(path);
@@ -32,4 +32,4 @@ void EncodingBackend::resume(std::size_t level, std::uint32_t id, const PathLink
     closeDownTo(level + 1);
 }
 
-} // namespace Foundation::codingDetail
+} // namespace Foundation::detail

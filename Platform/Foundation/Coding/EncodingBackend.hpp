@@ -1,15 +1,15 @@
 #pragma once
 
 #include "Platform/Foundation/Coding/PathLink.hpp"
-#include "Platform/Foundation/Data.hpp"
-#include "Platform/Foundation/Date.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
+#include "Platform/Foundation/Values/Date.hpp"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-namespace Foundation::codingDetail {
+namespace Foundation::detail {
 
 // What a format's writer offers to hand-written encode functions, behind one virtual interface,
 // plus the bookkeeping that lets their containers stream: a container at some level may be
@@ -72,4 +72,4 @@ private:
     bool failed_ = false;
 };
 
-} // namespace Foundation::codingDetail
+} // namespace Foundation::detail

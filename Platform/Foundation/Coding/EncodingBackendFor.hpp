@@ -2,7 +2,7 @@
 
 #include "Platform/Foundation/Coding/EncodingBackend.hpp"
 
-namespace Foundation::codingDetail {
+namespace Foundation::detail {
 
 // The virtual writer interface over a format's writer, for hand-written encode functions.
 template <class Writer>
@@ -30,4 +30,4 @@ private:
     Writer& writer_;
 };
 
-} // namespace Foundation::codingDetail
+} // namespace Foundation::detail

@@ -15,19 +15,19 @@
 // Keyed types are decoded here directly from the format's values, with their key tables resolved
 // at compile time; only hand-written decode functions go through the virtual Decoder.
 
-#include "Platform/Foundation/CodingAccess.hpp"
+#include "Platform/Foundation/Coding/CodingAccess.hpp"
 #include "Platform/Foundation/Coding/CodingFailures.hpp"
 #include "Platform/Foundation/Coding/CodingTraits.hpp"
 #include "Platform/Foundation/Coding/DecodingBackendFor.hpp"
 #include "Platform/Foundation/Coding/DecodingFunctions.hpp"
 #include "Platform/Foundation/Coding/VirtualNode.hpp"
-#include "Platform/Foundation/Decoder.hpp"
+#include "Platform/Foundation/Coding/Decoder.hpp"
 
 #include <bitset>
 #include <cstring>
 #include <utility>
 
-namespace Foundation::codingDetail {
+namespace Foundation::detail {
 
 template <class T, class Node>
 void decodeInto(T& out, const Node& node, const PathLink* path, int depth);
@@ -250,4 +250,4 @@ T decodeValue(const Node& node, const PathLink* path, int depth) {
     }
 }
 
-} // namespace Foundation::codingDetail
+} // namespace Foundation::detail

@@ -17,11 +17,11 @@
 #include "Platform/Foundation/Coding/EncodingBackendFor.hpp"
 #include "Platform/Foundation/Coding/VirtualWriter.hpp"
 #include "Platform/Foundation/Coding/EncodingFunctions.hpp"
-#include "Platform/Foundation/Encoder.hpp"
+#include "Platform/Foundation/Coding/Encoder.hpp"
 
 #include <utility>
 
-namespace Foundation::codingDetail {
+namespace Foundation::detail {
 
 inline void enterEncodedContainer(int depth, const PathLink* path) {
     if (depth + 1 > maximumDepth) throwEncodingTooDeep(path);
@@ -128,4 +128,4 @@ void encodeValue(const T& value, Writer& writer, const PathLink* path, int depth
     }
 }
 
-} // namespace Foundation::codingDetail
+} // namespace Foundation::detail

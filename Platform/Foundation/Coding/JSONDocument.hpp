@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace Foundation::codingDetail {
+namespace Foundation::detail {
 
 // A JSON document read whole into simdjson's DOM, for one decode call, with the thread's reused
 // parsers. Invalid JSON, and nesting deeper than the coding limit, throw DecodingError.dataCorrupted.
@@ -25,4 +25,4 @@ private:
     simdjson::dom::element root_;
 };
 
-} // namespace Foundation::codingDetail
+} // namespace Foundation::detail

@@ -3,15 +3,15 @@
 #include "Platform/Foundation/Coding/NodeFormat.hpp"
 #include "Platform/Foundation/Coding/NumberValue.hpp"
 #include "Platform/Foundation/Coding/ValueKind.hpp"
-#include "Platform/Foundation/Data.hpp"
-#include "Platform/Foundation/Date.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
+#include "Platform/Foundation/Values/Date.hpp"
 
 #include <simdjson.h>
 
 #include <cstddef>
 #include <string_view>
 
-namespace Foundation::codingDetail {
+namespace Foundation::detail {
 
 // One value of a parsed JSON document (simdjson's DOM), as the decoding templates read it.
 // Data is base64 text and a date is a number of seconds since the reference date, as the
@@ -119,4 +119,4 @@ private:
     simdjson::dom::element element_;
 };
 
-} // namespace Foundation::codingDetail
+} // namespace Foundation::detail

@@ -1,13 +1,13 @@
 #include "Platform/Foundation/Coding/JSONParsers.hpp"
 
 #include "Platform/Foundation/Coding/PathLink.hpp"
-#include "Platform/Foundation/DecodingError.hpp"
+#include "Platform/Foundation/Coding/DecodingError.hpp"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 
-namespace Foundation::codingDetail {
+namespace Foundation::detail {
 
 namespace {
 
@@ -119,4 +119,4 @@ void throwInvalidJSON(simdjson::error_code error) {
         {}, std::string("The given data was not valid JSON: ") + simdjson::error_message(error));
 }
 
-} // namespace Foundation::codingDetail
+} // namespace Foundation::detail

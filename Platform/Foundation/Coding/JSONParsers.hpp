@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-namespace Foundation::codingDetail {
+namespace Foundation::detail {
 
 // The padded input buffer and the simdjson parser one decode call uses. Each thread keeps one
 // pair and reuses it, its capacity growing with the largest document seen (up to a limit past
@@ -41,4 +41,4 @@ private:
 // platform's decoder reports them.
 [[noreturn]] void throwInvalidJSON(simdjson::error_code error);
 
-} // namespace Foundation::codingDetail
+} // namespace Foundation::detail

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace Foundation::codingDetail {
+namespace Foundation::detail {
 namespace {
 
 // The writer's output: the bytes of the Data being built.
@@ -28,13 +28,13 @@ struct Output {
 struct LevelStack {};
 
 } // namespace
-} // namespace Foundation::codingDetail
+} // namespace Foundation::detail
 
 namespace rapidjson {
 
 // The writer announces how much it is about to put: grow once, geometrically.
 template <>
-inline void PutReserve(Foundation::codingDetail::Output& output, std::size_t count) {
+inline void PutReserve(Foundation::detail::Output& output, std::size_t count) {
     std::vector<std::uint8_t>& bytes = *output.bytes;
     if (bytes.capacity() - bytes.size() < count) bytes.reserve(std::max(bytes.size() + count, 2 * bytes.capacity()));
 }
@@ -45,9 +45,9 @@ namespace internal {
 // is undefined behaviour (and stops the sanitizer builds). The writer's level stack is this one
 // instead: it only pushes, pops and reads back small records of one type.
 template <>
-class Stack<Foundation::codingDetail::LevelStack> {
+class Stack<Foundation::detail::LevelStack> {
 public:
-    Stack(Foundation::codingDetail::LevelStack*, std::size_t) {}
+    Stack(Foundation::detail::LevelStack*, std::size_t) {}
 
     template <typename T>
     T* Push(std::size_t count = 1) {
@@ -81,13 +81,13 @@ private:
 } // namespace internal
 } // namespace rapidjson
 
-namespace Foundation::codingDetail {
+namespace Foundation::detail {
 
 struct JSONWriter::Output {
     explicit Output(Data& data) : stream{&data.mutableBytes()}, writer(stream) {}
 
-    codingDetail::Output stream;
-    rapidjson::Writer<codingDetail::Output, rapidjson::UTF8<>, rapidjson::UTF8<>, LevelStack,
+    detail::Output stream;
+    rapidjson::Writer<detail::Output, rapidjson::UTF8<>, rapidjson::UTF8<>, LevelStack,
                       rapidjson::kWriteValidateEncodingFlag>
         writer;
 };
@@ -161,4 +161,4 @@ Data JSONWriter::take() {
     return std::move(data_);
 }
 
-} // namespace Foundation::codingDetail
+} // namespace Foundation::detail

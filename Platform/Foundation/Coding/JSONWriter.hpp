@@ -1,13 +1,13 @@
 #pragma once
 
-#include "Platform/Foundation/Data.hpp"
-#include "Platform/Foundation/Date.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
+#include "Platform/Foundation/Values/Date.hpp"
 
 #include <cstdint>
 #include <memory>
 #include <string_view>
 
-namespace Foundation::codingDetail {
+namespace Foundation::detail {
 
 // Compact JSON through RapidJSON's Writer, in the order the values come (no sorting, no
 // pretty printing). Text is checked to be UTF-8; non-finite numbers are refused. Data is written
@@ -45,4 +45,4 @@ private:
     std::unique_ptr<Output> output_;
 };
 
-} // namespace Foundation::codingDetail
+} // namespace Foundation::detail

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace Foundation::codingDetail {
+namespace Foundation::detail {
 
 // One member of a keyed value, as a hand-written decode function's container keeps it.
 struct MemberEntry {
@@ -12,4 +12,4 @@ struct MemberEntry {
     NodeRef value;
 };
 
-} // namespace Foundation::codingDetail
+} // namespace Foundation::detail

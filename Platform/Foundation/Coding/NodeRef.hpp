@@ -3,7 +3,7 @@
 #include <cstring>
 #include <type_traits>
 
-namespace Foundation::codingDetail {
+namespace Foundation::detail {
 
 // A backend's handle on one value or one position in a container, carried opaquely through the
 // virtual decoding interface. Handles are small trivially copyable values (a tape position, a
@@ -34,4 +34,4 @@ struct Cursor {
     NodeRef end;
 };
 
-} // namespace Foundation::codingDetail
+} // namespace Foundation::detail

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-namespace Foundation::codingDetail {
+namespace Foundation::detail {
 
 std::string NumberValue::description() const {
     char buffer[40];
@@ -19,4 +19,4 @@ std::string NumberValue::description() const {
     return std::string(buffer, result.ptr);
 }
 
-} // namespace Foundation::codingDetail
+} // namespace Foundation::detail

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-namespace Foundation::codingDetail {
+namespace Foundation::detail {
 
 // A number as the format holds it, before it is converted to the type asked for.
 struct NumberValue {
@@ -83,4 +83,4 @@ bool convertFloating(const NumberValue& number, F& out) {
     return true;
 }
 
-} // namespace Foundation::codingDetail
+} // namespace Foundation::detail

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Foundation::codingDetail {
+namespace Foundation::detail {
 
 CodingPath makeCodingPath(const PathLink* link) {
     CodingPath path;
@@ -12,4 +12,4 @@ CodingPath makeCodingPath(const PathLink* link) {
     return path;
 }
 
-} // namespace Foundation::codingDetail
+} // namespace Foundation::detail

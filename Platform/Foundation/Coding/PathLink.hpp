@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Platform/Foundation/CodingKey.hpp"
+#include "Platform/Foundation/Coding/CodingKey.hpp"
 
 #include <cstddef>
 #include <string_view>
 
-namespace Foundation::codingDetail {
+namespace Foundation::detail {
 
 // Containers nested deeper than this are refused, reading and writing.
 inline constexpr int maximumDepth = 64;
@@ -29,4 +29,4 @@ inline PathLink indexLink(const PathLink* parent, std::size_t index) {
 
 CodingPath makeCodingPath(const PathLink* link);
 
-} // namespace Foundation::codingDetail
+} // namespace Foundation::detail

@@ -1,9 +1,9 @@
 #include "Platform/Foundation/Coding/PropertyListBuilder.hpp"
 
-#include "Platform/Foundation/EncodingError.hpp"
-#include "Platform/Foundation/PropertyListError.hpp"
+#include "Platform/Foundation/Coding/EncodingError.hpp"
+#include "Platform/Foundation/PropertyList/PropertyListError.hpp"
 
-namespace Foundation::codingDetail {
+namespace Foundation::detail {
 
 namespace {
 
@@ -77,4 +77,4 @@ Data PropertyListBuilder::data(PropertyListFormat format) const {
     }
 }
 
-} // namespace Foundation::codingDetail
+} // namespace Foundation::detail

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "Platform/Foundation/Data.hpp"
-#include "Platform/Foundation/Date.hpp"
-#include "Platform/Foundation/PropertyListSerialization.hpp"
-#include "Platform/Foundation/PropertyListValue.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
+#include "Platform/Foundation/Values/Date.hpp"
+#include "Platform/Foundation/PropertyList/PropertyListSerialization.hpp"
+#include "Platform/Foundation/PropertyList/PropertyListValue.hpp"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace Foundation::codingDetail {
+namespace Foundation::detail {
 
 // Builds the PropertyListValue that the encoding templates write, then its bytes. An absent
 // value is the text "$null", as the platform's coder writes it. Text must be UTF-8.
@@ -57,4 +57,4 @@ private:
     std::vector<Open> stack_;
 };
 
-} // namespace Foundation::codingDetail
+} // namespace Foundation::detail

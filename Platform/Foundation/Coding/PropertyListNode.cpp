@@ -1,10 +1,10 @@
 #include "Platform/Foundation/Coding/PropertyListNode.hpp"
 
-#include "Platform/Foundation/DecodingError.hpp"
-#include "Platform/Foundation/PropertyListError.hpp"
-#include "Platform/Foundation/PropertyListSerialization.hpp"
+#include "Platform/Foundation/Coding/DecodingError.hpp"
+#include "Platform/Foundation/PropertyList/PropertyListError.hpp"
+#include "Platform/Foundation/PropertyList/PropertyListSerialization.hpp"
 
-namespace Foundation::codingDetail {
+namespace Foundation::detail {
 
 PropertyListValue PropertyListNode::read(const Data& data) {
     try {
@@ -30,4 +30,4 @@ ValueKind PropertyListNode::kind() const {
     }
 }
 
-} // namespace Foundation::codingDetail
+} // namespace Foundation::detail

@@ -2,13 +2,13 @@
 
 #include "Platform/Foundation/Coding/NumberValue.hpp"
 #include "Platform/Foundation/Coding/ValueKind.hpp"
-#include "Platform/Foundation/Data.hpp"
-#include "Platform/Foundation/PropertyListValue.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
+#include "Platform/Foundation/PropertyList/PropertyListValue.hpp"
 
 #include <cstddef>
 #include <string_view>
 
-namespace Foundation::codingDetail {
+namespace Foundation::detail {
 
 // One value of a property list, as the decoding templates read it. Property lists have no null:
 // the platform's coders write an absent value as the text "$null", read back as absent where an
@@ -105,4 +105,4 @@ private:
     const PropertyListValue* value_ = nullptr;
 };
 
-} // namespace Foundation::codingDetail
+} // namespace Foundation::detail

@@ -1,6 +1,6 @@
 #include "Platform/Foundation/Coding/ValueKind.hpp"
 
-namespace Foundation::codingDetail {
+namespace Foundation::detail {
 
 std::string_view describe(ValueKind kind) {
     switch (kind) {
@@ -16,4 +16,4 @@ std::string_view describe(ValueKind kind) {
     return "an unknown value";
 }
 
-} // namespace Foundation::codingDetail
+} // namespace Foundation::detail

@@ -2,7 +2,7 @@
 
 #include "Platform/Foundation/Coding/DecodingBackend.hpp"
 
-namespace Foundation::codingDetail {
+namespace Foundation::detail {
 
 // A value seen through the virtual reader interface: lets the decoding templates run inside
 // hand-written decode functions, whatever the format.
@@ -89,4 +89,4 @@ private:
     NodeRef ref_;
 };
 
-} // namespace Foundation::codingDetail
+} // namespace Foundation::detail

@@ -2,7 +2,7 @@
 
 #include "Platform/Foundation/Coding/EncodingBackend.hpp"
 
-namespace Foundation::codingDetail {
+namespace Foundation::detail {
 
 // The writer interface of the encoding templates over the virtual one: lets them run inside
 // hand-written encode functions.
@@ -32,4 +32,4 @@ private:
     EncodingBackend* backend_;
 };
 
-} // namespace Foundation::codingDetail
+} // namespace Foundation::detail

@@ -1,6 +1,6 @@
 #include "Platform/Foundation/Testing/FakeURLSession.hpp"
 
-#include "Platform/Foundation/URLSessionTransport.hpp"
+#include "Platform/Foundation/URLSession/URLSessionTransport.hpp"
 
 #include <mutex>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Foundation/URLSession.hpp"
-#include "Platform/Foundation/URLSessionExchange.hpp"
+#include "Platform/Foundation/URLSession/URLSession.hpp"
+#include "Platform/Foundation/URLSession/URLSessionExchange.hpp"
 
 #include <cstddef>
 #include <functional>

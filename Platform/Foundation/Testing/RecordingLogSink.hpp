@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Foundation/OSLogSink.hpp"
-#include "Platform/Foundation/OSLogType.hpp"
+#include "Platform/Foundation/Logging/OSLogSink.hpp"
+#include "Platform/Foundation/Logging/OSLogType.hpp"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #include "Platform/Foundation/Testing/ScopedMainBundle.hpp"
 
-#include "Platform/Foundation/Bundle.hpp"
+#include "Platform/Foundation/System/Bundle.hpp"
 
 namespace Foundation::Testing {
 

@@ -1,6 +1,6 @@
 #include "Platform/Foundation/Testing/ScopedOperatingSystemVersion.hpp"
 
-#include "Platform/Foundation/ProcessInfo.hpp"
+#include "Platform/Foundation/System/ProcessInfo.hpp"
 
 namespace Foundation::Testing {
 

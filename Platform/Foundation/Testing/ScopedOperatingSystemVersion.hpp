@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Foundation/OperatingSystemVersion.hpp"
+#include "Platform/Foundation/System/OperatingSystemVersion.hpp"
 
 namespace Foundation::Testing {
 

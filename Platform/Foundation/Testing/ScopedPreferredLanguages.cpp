@@ -1,6 +1,6 @@
 #include "Platform/Foundation/Testing/ScopedPreferredLanguages.hpp"
 
-#include "Platform/Foundation/Locale.hpp"
+#include "Platform/Foundation/Text/Locale.hpp"
 
 namespace Foundation::Testing {
 

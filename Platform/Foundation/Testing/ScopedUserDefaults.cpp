@@ -1,6 +1,6 @@
 #include "Platform/Foundation/Testing/ScopedUserDefaults.hpp"
 
-#include "Platform/Foundation/UserDefaultsRegistry.hpp"
+#include "Platform/Foundation/UserDefaults/UserDefaultsRegistry.hpp"
 
 namespace Foundation::Testing {
 

@@ -1,4 +1,4 @@
-#include "Platform/Foundation/AnyHashable.hpp"
+#include "Platform/Foundation/Values/AnyHashable.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Platform/Foundation/AnyValue.hpp"
+#include "Platform/Foundation/Values/AnyValue.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Platform/Foundation/Bundle.hpp"
+#include "Platform/Foundation/System/Bundle.hpp"
 
-#include "Platform/Foundation/OSLog.hpp"
+#include "Platform/Foundation/Logging/OSLog.hpp"
 #include "Platform/Foundation/Testing/RecordingLogSink.hpp"
 #include "Platform/Foundation/Testing/ScopedMainBundle.hpp"
 #include "Platform/Foundation/Testing/TemporaryDirectory.hpp"

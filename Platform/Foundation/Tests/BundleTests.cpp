@@ -1,6 +1,6 @@
-#include "Platform/Foundation/Bundle.hpp"
+#include "Platform/Foundation/System/Bundle.hpp"
 
-#include "Platform/Foundation/PropertyListSerialization.hpp"
+#include "Platform/Foundation/PropertyList/PropertyListSerialization.hpp"
 #include "Platform/Foundation/Testing/RecordingLogSink.hpp"
 #include "Platform/Foundation/Testing/ScopedPreferredLanguages.hpp"
 #include "Platform/Foundation/Testing/TemporaryDirectory.hpp"

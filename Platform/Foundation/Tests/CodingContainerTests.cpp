@@ -1,8 +1,8 @@
-#include "Platform/Foundation/Encoder.hpp"
+#include "Platform/Foundation/Coding/Encoder.hpp"
 
-#include "Platform/Foundation/Decoder.hpp"
-#include "Platform/Foundation/JSONDecoder.hpp"
-#include "Platform/Foundation/JSONEncoder.hpp"
+#include "Platform/Foundation/Coding/Decoder.hpp"
+#include "Platform/Foundation/Coding/JSONDecoder.hpp"
+#include "Platform/Foundation/Coding/JSONEncoder.hpp"
 
 #include <gtest/gtest.h>
 

@@ -4,12 +4,12 @@
 // keyed records with optionals, nested lists and maps, a recursive record, an enum with payloads
 // and single-value forms written by hand).
 
-#include "Platform/Foundation/CodingKeys.hpp"
-#include "Platform/Foundation/Data.hpp"
-#include "Platform/Foundation/Date.hpp"
-#include "Platform/Foundation/Decoder.hpp"
-#include "Platform/Foundation/Encoder.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
+#include "Platform/Foundation/Values/Date.hpp"
+#include "Platform/Foundation/Coding/Decoder.hpp"
+#include "Platform/Foundation/Coding/Encoder.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
 
 #include <cstdint>
 #include <map>

@@ -1,7 +1,7 @@
-#include "Platform/Foundation/FileContents.hpp"
+#include "Platform/Foundation/System/FileContents.hpp"
 
 #include "Platform/Foundation/Testing/TemporaryDirectory.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "Platform/Foundation/FileManager.hpp"
-#include "Platform/Foundation/FileManagerError.hpp"
-#include "Platform/Foundation/LocalizedError.hpp"
+#include "Platform/Foundation/System/FileManager.hpp"
+#include "Platform/Foundation/System/FileManagerError.hpp"
+#include "Platform/Foundation/Errors/LocalizedError.hpp"
 #include "Platform/Foundation/Testing/TemporaryDirectory.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Platform/Foundation/Format.hpp"
+#include "Platform/Foundation/Text/Format.hpp"
 
 #include <gtest/gtest.h>
 

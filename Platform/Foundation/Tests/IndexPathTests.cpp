@@ -1,4 +1,4 @@
-#include "Platform/Foundation/IndexPath.hpp"
+#include "Platform/Foundation/Values/IndexPath.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The reuse of the thread's parsers across documents of every size and across threads, and the
 // keyed container that hand-written decode functions read from.
-#include "Platform/Foundation/JSONDecoder.hpp"
+#include "Platform/Foundation/Coding/JSONDecoder.hpp"
 
-#include "Platform/Foundation/Decoder.hpp"
+#include "Platform/Foundation/Coding/Decoder.hpp"
 
 #include <gtest/gtest.h>
 

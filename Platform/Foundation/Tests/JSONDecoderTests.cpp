@@ -1,7 +1,7 @@
-#include "Platform/Foundation/JSONDecoder.hpp"
+#include "Platform/Foundation/Coding/JSONDecoder.hpp"
 
-#include "Platform/Foundation/JSONEncoder.hpp"
-#include "Platform/Foundation/LocalizedError.hpp"
+#include "Platform/Foundation/Coding/JSONEncoder.hpp"
+#include "Platform/Foundation/Errors/LocalizedError.hpp"
 #include "Platform/Foundation/Tests/CodingFixtures.hpp"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "Platform/Foundation/JSONSerialization.hpp"
-#include "Platform/Foundation/JSONSerializationError.hpp"
+#include "Platform/Foundation/Coding/JSONSerialization.hpp"
+#include "Platform/Foundation/Coding/JSONSerializationError.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Platform/Foundation/Locale.hpp"
+#include "Platform/Foundation/Text/Locale.hpp"
 #include "Platform/Foundation/Testing/ScopedCurrentLocale.hpp"
 #include "Platform/Foundation/Testing/ScopedPreferredLanguages.hpp"
 

@@ -1,4 +1,4 @@
-#include "Platform/Foundation/LocalizedError.hpp"
+#include "Platform/Foundation/Errors/LocalizedError.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "Platform/Foundation/LocalizedError.hpp"
-#include "Platform/Foundation/NSError.hpp"
+#include "Platform/Foundation/Errors/LocalizedError.hpp"
+#include "Platform/Foundation/Errors/NSError.hpp"
 
 #include <gtest/gtest.h>
 

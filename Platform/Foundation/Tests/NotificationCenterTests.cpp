@@ -1,7 +1,7 @@
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Dispatch/MainQueue.hpp"
-#include "Platform/Foundation/AnyValue.hpp"
-#include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/Foundation/Values/AnyValue.hpp"
+#include "Platform/Foundation/Notifications/NotificationCenter.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "Platform/Foundation/Logger.hpp"
-#include "Platform/Foundation/OSLog.hpp"
-#include "Platform/Foundation/OSLogEntry.hpp"
-#include "Platform/Foundation/OSLogSink.hpp"
-#include "Platform/Foundation/StderrLogSink.hpp"
-#include "Platform/Foundation/SyslogLogSink.hpp"
+#include "Platform/Foundation/Logging/Logger.hpp"
+#include "Platform/Foundation/Logging/OSLog.hpp"
+#include "Platform/Foundation/Logging/OSLogEntry.hpp"
+#include "Platform/Foundation/Logging/OSLogSink.hpp"
+#include "Platform/Foundation/Logging/StderrLogSink.hpp"
+#include "Platform/Foundation/Logging/SyslogLogSink.hpp"
 #include "Platform/Foundation/Testing/RecordingLogSink.hpp"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "Platform/Foundation/PercentEncoding.hpp"
+#include "Platform/Foundation/URLs/PercentEncoding.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Platform/Foundation/ProcessInfo.hpp"
+#include "Platform/Foundation/System/ProcessInfo.hpp"
 #include "Platform/Foundation/Testing/ScopedOperatingSystemVersion.hpp"
 #include "Platform/Foundation/Testing/ScopedProcessArguments.hpp"
 

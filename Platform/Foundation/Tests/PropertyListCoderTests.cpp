@@ -1,7 +1,7 @@
-#include "Platform/Foundation/PropertyListDecoder.hpp"
-#include "Platform/Foundation/PropertyListEncoder.hpp"
+#include "Platform/Foundation/PropertyList/PropertyListDecoder.hpp"
+#include "Platform/Foundation/PropertyList/PropertyListEncoder.hpp"
 
-#include "Platform/Foundation/PropertyListSerialization.hpp"
+#include "Platform/Foundation/PropertyList/PropertyListSerialization.hpp"
 #include "Platform/Foundation/Tests/CodingFixtures.hpp"
 
 #include <gtest/gtest.h>

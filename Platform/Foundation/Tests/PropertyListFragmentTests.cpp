@@ -1,5 +1,5 @@
-#include "Platform/Foundation/PropertyListError.hpp"
-#include "Platform/Foundation/PropertyListFragment.hpp"
+#include "Platform/Foundation/PropertyList/PropertyListError.hpp"
+#include "Platform/Foundation/PropertyList/PropertyListFragment.hpp"
 
 #include <gtest/gtest.h>
 

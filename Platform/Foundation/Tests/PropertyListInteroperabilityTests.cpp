@@ -1,6 +1,6 @@
 // Our readers and writers against an independent implementation of both property-list forms.
-#include "Platform/Foundation/PropertyListError.hpp"
-#include "Platform/Foundation/PropertyListSerialization.hpp"
+#include "Platform/Foundation/PropertyList/PropertyListError.hpp"
+#include "Platform/Foundation/PropertyList/PropertyListSerialization.hpp"
 
 #include <gtest/gtest.h>
 #include <plist/plist.h>

@@ -1,6 +1,6 @@
-#include "Platform/Foundation/BinaryPropertyList.hpp"
-#include "Platform/Foundation/PropertyListError.hpp"
-#include "Platform/Foundation/PropertyListSerialization.hpp"
+#include "Platform/Foundation/PropertyList/BinaryPropertyList.hpp"
+#include "Platform/Foundation/PropertyList/PropertyListError.hpp"
+#include "Platform/Foundation/PropertyList/PropertyListSerialization.hpp"
 
 #include <gtest/gtest.h>
 

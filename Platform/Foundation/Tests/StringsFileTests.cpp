@@ -1,5 +1,5 @@
-#include "Platform/Foundation/StringsFile.hpp"
-#include "Platform/Foundation/StringsFileError.hpp"
+#include "Platform/Foundation/Text/StringsFile.hpp"
+#include "Platform/Foundation/Text/StringsFileError.hpp"
 
 #include <gtest/gtest.h>
 

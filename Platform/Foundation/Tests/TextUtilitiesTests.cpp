@@ -1,4 +1,4 @@
-#include "Platform/Foundation/TextUtilities.hpp"
+#include "Platform/Foundation/Text/TextUtilities.hpp"
 
 #include <gtest/gtest.h>
 #include <unicode/uloc.h>

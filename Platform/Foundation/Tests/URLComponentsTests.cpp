@@ -1,5 +1,5 @@
-#include "Platform/Foundation/PercentEncoding.hpp"
-#include "Platform/Foundation/URLComponents.hpp"
+#include "Platform/Foundation/URLs/PercentEncoding.hpp"
+#include "Platform/Foundation/URLs/URLComponents.hpp"
 
 #include <gtest/gtest.h>
 

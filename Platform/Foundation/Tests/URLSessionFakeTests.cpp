@@ -1,6 +1,6 @@
 #include "Platform/Foundation/Testing/FakeURLSession.hpp"
 
-#include "Platform/Foundation/URLSessionCurlTransport.hpp"
+#include "Platform/Foundation/URLSession/URLSessionCurlTransport.hpp"
 #include "Platform/Foundation/Tests/URLSessionTestRecorder.hpp"
 
 #include <gtest/gtest.h>

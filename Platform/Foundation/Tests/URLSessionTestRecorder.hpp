@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Platform/Dispatch/DispatchQueue.hpp"
-#include "Platform/Foundation/HTTPURLResponse.hpp"
-#include "Platform/Foundation/URLError.hpp"
-#include "Platform/Foundation/URLSessionDataTask.hpp"
-#include "Platform/Foundation/URLSessionDownloadTask.hpp"
+#include "Platform/Foundation/URLSession/HTTPURLResponse.hpp"
+#include "Platform/Foundation/URLSession/URLError.hpp"
+#include "Platform/Foundation/URLSession/URLSessionDataTask.hpp"
+#include "Platform/Foundation/URLSession/URLSessionDownloadTask.hpp"
 
 #include <gtest/gtest.h>
 

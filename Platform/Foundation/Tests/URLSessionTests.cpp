@@ -1,4 +1,4 @@
-#include "Platform/Foundation/URLSession.hpp"
+#include "Platform/Foundation/URLSession/URLSession.hpp"
 
 #include "Platform/Foundation/Testing/LoopbackServer.hpp"
 #include "Platform/Foundation/Tests/URLSessionTestRecorder.hpp"

@@ -1,9 +1,9 @@
-#include "Platform/Foundation/HTTPHeaderFields.hpp"
-#include "Platform/Foundation/HTTPURLResponse.hpp"
-#include "Platform/Foundation/LocalizedError.hpp"
-#include "Platform/Foundation/URLError.hpp"
-#include "Platform/Foundation/URLRequest.hpp"
-#include "Platform/Foundation/URLSessionCurlTransport.hpp"
+#include "Platform/Foundation/URLSession/HTTPHeaderFields.hpp"
+#include "Platform/Foundation/URLSession/HTTPURLResponse.hpp"
+#include "Platform/Foundation/Errors/LocalizedError.hpp"
+#include "Platform/Foundation/URLSession/URLError.hpp"
+#include "Platform/Foundation/URLSession/URLRequest.hpp"
+#include "Platform/Foundation/URLSession/URLSessionCurlTransport.hpp"
 
 #include <curl/curl.h>
 #include <gtest/gtest.h>

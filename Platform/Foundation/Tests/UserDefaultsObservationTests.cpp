@@ -1,4 +1,4 @@
-#include "Platform/Foundation/UserDefaults.hpp"
+#include "Platform/Foundation/UserDefaults/UserDefaults.hpp"
 
 #include "Platform/Foundation/Testing/ScopedUserDefaults.hpp"
 

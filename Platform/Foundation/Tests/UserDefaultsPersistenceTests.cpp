@@ -1,6 +1,6 @@
-#include "Platform/Foundation/UserDefaults.hpp"
+#include "Platform/Foundation/UserDefaults/UserDefaults.hpp"
 
-#include "Platform/Foundation/PropertyListSerialization.hpp"
+#include "Platform/Foundation/PropertyList/PropertyListSerialization.hpp"
 #include "Platform/Foundation/Testing/RecordingLogSink.hpp"
 #include "Platform/Foundation/Testing/ScopedUserDefaults.hpp"
 #include "Platform/Foundation/Testing/UserDefaultsFileWriteCounter.hpp"

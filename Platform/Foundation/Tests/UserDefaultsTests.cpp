@@ -1,7 +1,7 @@
-#include "Platform/Foundation/UserDefaults.hpp"
+#include "Platform/Foundation/UserDefaults/UserDefaults.hpp"
 
-#include "Platform/Foundation/Bundle.hpp"
-#include "Platform/Foundation/PropertyListSerialization.hpp"
+#include "Platform/Foundation/System/Bundle.hpp"
+#include "Platform/Foundation/PropertyList/PropertyListSerialization.hpp"
 
 #include "Platform/Foundation/Testing/RecordingLogSink.hpp"
 #include "Platform/Foundation/Testing/ScopedMainBundle.hpp"

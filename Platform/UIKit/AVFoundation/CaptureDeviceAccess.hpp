@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Foundation/NSError.hpp"
+#include "Platform/Foundation/Errors/NSError.hpp"
 #include "Platform/UIKit/AVFoundation/AVAuthorizationStatus.hpp"
 #include "Platform/UIKit/AVFoundation/AVCaptureDevice.hpp"
 #include "Platform/UIKit/AVFoundation/AVMediaType.hpp"

@@ -1,6 +1,6 @@
 #include "Platform/UIKit/Alerts/UIAlertController.hpp"
 
-#include "Platform/Foundation/OSLog.hpp"
+#include "Platform/Foundation/Logging/OSLog.hpp"
 #include "Platform/UIKit/Controls/UITextField.hpp"
 #include "Platform/UIKit/View/Make.hpp"
 #include "Platform/UIKit/View/UIView.hpp"

@@ -2,7 +2,7 @@
 
 #include "Platform/Dispatch/DispatchPrecondition.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
-#include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/Foundation/Notifications/NotificationCenter.hpp"
 #include "Platform/UIKit/Application/ApplicationContentSizeCategory.hpp"
 #include "Platform/UIKit/Application/ApplicationURLOpener.hpp"
 #include "Platform/UIKit/Application/ApplicationWindowRegistry.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Foundation/NotificationName.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/Notifications/NotificationName.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
 #include "Platform/UIKit/Application/UIApplicationOpenExternalURLOptionsKey.hpp"
 #include "Platform/UIKit/Application/UIApplicationState.hpp"
 #include "Platform/UIKit/Controls/Selector.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Foundation/AnyValue.hpp"
+#include "Platform/Foundation/Values/AnyValue.hpp"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "Platform/UIKit/Bars/UINavigationBar.hpp"
 
-#include "Platform/Foundation/OSLog.hpp"
+#include "Platform/Foundation/Logging/OSLog.hpp"
 #include "Platform/UIKit/Bars/Detail/BarButtonItemView.hpp"
 #include "Platform/UIKit/Bars/UIBarButtonItem.hpp"
 #include "Platform/UIKit/Bars/UINavigationBarDelegate.hpp"

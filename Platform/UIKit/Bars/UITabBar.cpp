@@ -1,6 +1,6 @@
 #include "Platform/UIKit/Bars/UITabBar.hpp"
 
-#include "Platform/Foundation/OSLog.hpp"
+#include "Platform/Foundation/Logging/OSLog.hpp"
 #include "Platform/UIKit/Bars/Detail/TabBarButton.hpp"
 #include "Platform/UIKit/Bars/UITabBarDelegate.hpp"
 #include "Platform/UIKit/Controllers/UITabBarItem.hpp"

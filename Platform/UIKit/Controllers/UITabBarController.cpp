@@ -1,6 +1,6 @@
 #include "Platform/UIKit/Controllers/UITabBarController.hpp"
 
-#include "Platform/Foundation/OSLog.hpp"
+#include "Platform/Foundation/Logging/OSLog.hpp"
 #include "Platform/UIKit/Bars/UITabBar.hpp"
 #include "Platform/UIKit/Controllers/Detail/ChildTransition.hpp"
 #include "Platform/UIKit/Controllers/UINavigationController.hpp"

@@ -1,6 +1,6 @@
 #include "Platform/UIKit/Controllers/UIViewController.hpp"
 
-#include "Platform/Foundation/OSLog.hpp"
+#include "Platform/Foundation/Logging/OSLog.hpp"
 #include "Platform/UIKit/Controllers/Detail/ControllerTransition.hpp"
 #include "Platform/UIKit/Controllers/Detail/PresentationRecord.hpp"
 #include "Platform/UIKit/Controllers/UINavigationItem.hpp"

@@ -179,7 +179,7 @@ CGSize UILabel::measure(CGFloat widthLimit) const {
                                         });
     if (filled) text = &*filled;
 
-    const CoreGraphics::CGRect rect = Detail::TextLayout::boundingRect(
+    const CoreGraphics::CGRect rect = detail::TextLayout::boundingRect(
         *text, {std::isfinite(widthLimit) ? widthLimit : 0, unlimited}, NSStringDrawingOptions::usesLineFragmentOrigin(),
         static_cast<std::size_t>(numberOfLines_));
     const CGSize size{detail::ceilToScreenPixels(rect.size.width), detail::ceilToScreenPixels(rect.size.height)};

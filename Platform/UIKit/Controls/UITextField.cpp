@@ -1,6 +1,6 @@
 #include "Platform/UIKit/Controls/UITextField.hpp"
 
-#include "Platform/Foundation/TextUtilities.hpp"
+#include "Platform/Foundation/Text/TextUtilities.hpp"
 #include "Platform/UIKit/Controls/Detail/EditableTextFont.hpp"
 #include "Platform/UIKit/Controls/Detail/ScreenPixels.hpp"
 #include "Platform/UIKit/NSAttributedString.hpp"

@@ -1,6 +1,6 @@
 #include "Platform/UIKit/CoreText/CTFontManager.hpp"
 
-#include "Platform/Foundation/NSError.hpp"
+#include "Platform/Foundation/Errors/NSError.hpp"
 #include "Platform/UIKit/CoreText/CTFontManagerError.hpp"
 #include "Platform/UIKit/Detail/FontRegistry.hpp"
 
@@ -11,7 +11,7 @@ namespace CoreText {
 
 namespace {
 
-using Refusal = UIKit::Detail::FontRegistry::Refusal;
+using Refusal = UIKit::detail::FontRegistry::Refusal;
 
 std::string_view reasonText(Refusal refusal) {
     switch (refusal) {
@@ -41,7 +41,7 @@ bool fail(Refusal refusal, const Foundation::URL& url, Base::AnyError* error) {
 } // namespace
 
 bool CTFontManagerRegisterFontsForURL(const Foundation::URL& fontURL, CTFontManagerScope, Base::AnyError* error) {
-    auto& registry = UIKit::Detail::FontRegistry::shared();
+    auto& registry = UIKit::detail::FontRegistry::shared();
     if (registry.recordRegisterCall(fontURL)) return fail(Refusal::invalidFontData, fontURL, error);
     if (!fontURL.isFileURL()) return fail(Refusal::fileNotFound, fontURL, error);
     if (auto refusal = registry.registerFile(fontURL.path()))
@@ -50,7 +50,7 @@ bool CTFontManagerRegisterFontsForURL(const Foundation::URL& fontURL, CTFontMana
 }
 
 bool CTFontManagerUnregisterFontsForURL(const Foundation::URL& fontURL, CTFontManagerScope, Base::AnyError* error) {
-    auto& registry = UIKit::Detail::FontRegistry::shared();
+    auto& registry = UIKit::detail::FontRegistry::shared();
     registry.recordUnregisterCall(fontURL);
     if (!fontURL.isFileURL()) return fail(Refusal::notRegistered, fontURL, error);
     if (auto refusal = registry.unregisterFile(fontURL.path()))

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Base/Error.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
 #include "Platform/UIKit/CoreText/CTFontManagerScope.hpp"
 
 namespace CoreText {

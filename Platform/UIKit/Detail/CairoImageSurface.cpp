@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-namespace UIKit::Detail {
+namespace UIKit::detail {
 
 namespace {
 
@@ -73,4 +73,4 @@ CGImageRef CairoImageSurface::copy(cairo_surface_t* surface, bool opaque) {
                          std::move(bytes), opaque);
 }
 
-} // namespace UIKit::Detail
+} // namespace UIKit::detail

@@ -4,7 +4,7 @@
 
 typedef struct _cairo_surface cairo_surface_t;
 
-namespace UIKit::Detail {
+namespace UIKit::detail {
 
 // Bridges between CGImage and Cairo image surfaces.
 struct CairoImageSurface {
@@ -17,4 +17,4 @@ struct CairoImageSurface {
     static CGImageRef copy(cairo_surface_t* surface, bool opaque);
 };
 
-} // namespace UIKit::Detail
+} // namespace UIKit::detail

@@ -10,7 +10,7 @@
 
 #include <utility>
 
-namespace UIKit::Detail {
+namespace UIKit::detail {
 
 namespace {
 
@@ -138,4 +138,4 @@ std::vector<std::shared_ptr<const FontFace>> FontFace::load(std::shared_ptr<cons
     return faces;
 }
 
-} // namespace UIKit::Detail
+} // namespace UIKit::detail

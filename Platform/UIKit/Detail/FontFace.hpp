@@ -8,7 +8,7 @@
 struct hb_font_t;
 typedef struct _cairo_font_face cairo_font_face_t;
 
-namespace UIKit::Detail {
+namespace UIKit::detail {
 
 // One face of a font file, loaded with FreeType: its names, weight and vertical metrics, a
 // HarfBuzz font for shaping and a Cairo font face for drawing. Immutable once loaded; shared by
@@ -56,4 +56,4 @@ private:
     cairo_font_face_t* cairoFace_ = nullptr;
 };
 
-} // namespace UIKit::Detail
+} // namespace UIKit::detail

@@ -1,7 +1,7 @@
 #include "Platform/UIKit/Detail/FontRegistry.hpp"
 
 #include "Platform/Base/Assertions.hpp"
-#include "Platform/Foundation/FileContents.hpp"
+#include "Platform/Foundation/System/FileContents.hpp"
 
 #include <algorithm>
 #include <cerrno>
@@ -10,7 +10,7 @@
 #include <tuple>
 #include <utility>
 
-namespace UIKit::Detail {
+namespace UIKit::detail {
 
 namespace {
 
@@ -189,4 +189,4 @@ void FontRegistry::recordUnregisterCall(const Foundation::URL& url) {
     if (hook_) hook_->unregisterCalls.push_back(url);
 }
 
-} // namespace UIKit::Detail
+} // namespace UIKit::detail

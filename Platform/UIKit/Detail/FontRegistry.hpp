@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
 #include "Platform/UIKit/Detail/FontFace.hpp"
 
 #include <cstdint>
@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace UIKit::Detail {
+namespace UIKit::detail {
 
 // The process-wide set of font faces: the system font's files, found on first use, and the
 // files registered through CoreText. Fonts resolve a family and weight against it.
@@ -72,4 +72,4 @@ private:
     std::optional<Hook> hook_;
 };
 
-} // namespace UIKit::Detail
+} // namespace UIKit::detail

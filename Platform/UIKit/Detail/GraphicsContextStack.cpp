@@ -1,6 +1,6 @@
 #include "Platform/UIKit/Detail/GraphicsContextStack.hpp"
 
-namespace UIKit::Detail {
+namespace UIKit::detail {
 
 std::vector<GraphicsContextStack::Entry>& GraphicsContextStack::entries() {
     thread_local std::vector<Entry> stack;
@@ -21,4 +21,4 @@ GraphicsContextStack::RendererScope::~RendererScope() {
     }
 }
 
-} // namespace UIKit::Detail
+} // namespace UIKit::detail

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-namespace UIKit::Detail {
+namespace UIKit::detail {
 
 // This thread's stack of drawing contexts (UIKit keeps one per thread).
 struct GraphicsContextStack {
@@ -33,4 +33,4 @@ struct GraphicsContextStack {
     };
 };
 
-} // namespace UIKit::Detail
+} // namespace UIKit::detail

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace UIKit::Detail {
+namespace UIKit::detail {
 
 // The largest bitmap we make or decode: Cairo's limit per side, and a cap on memory so that a
 // picture that claims a huge size is refused before anything is allocated.
@@ -16,4 +16,4 @@ struct ImageLimits {
     }
 };
 
-} // namespace UIKit::Detail
+} // namespace UIKit::detail

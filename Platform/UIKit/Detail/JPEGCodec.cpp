@@ -12,7 +12,7 @@
 
 #include <jpeglib.h>
 
-namespace UIKit::Detail {
+namespace UIKit::detail {
 
 namespace {
 
@@ -161,4 +161,4 @@ std::optional<Foundation::Data> JPEGCodec::encode(const CGImageRef& image, CoreG
     return Foundation::Data(job.buffer, job.size);
 }
 
-} // namespace UIKit::Detail
+} // namespace UIKit::detail

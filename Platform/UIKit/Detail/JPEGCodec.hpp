@@ -1,14 +1,14 @@
 #pragma once
 
 #include "Platform/CoreGraphics/CGFloat.hpp"
-#include "Platform/Foundation/Data.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
 #include "Platform/UIKit/CGImage.hpp"
 
 #include <cstdint>
 #include <optional>
 #include <span>
 
-namespace UIKit::Detail {
+namespace UIKit::detail {
 
 // JPEG through libjpeg-turbo.
 struct JPEGCodec {
@@ -21,4 +21,4 @@ struct JPEGCodec {
     static std::optional<Foundation::Data> encode(const CGImageRef& image, CoreGraphics::CGFloat quality);
 };
 
-} // namespace UIKit::Detail
+} // namespace UIKit::detail

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace UIKit::Detail {
+namespace UIKit::detail {
 
 NamedImageCache& NamedImageCache::shared() {
     static NamedImageCache cache;
@@ -25,4 +25,4 @@ void NamedImageCache::store(const std::string& path, const Stamp& stamp, const s
     sweepAt_ = std::max<std::size_t>(64, 2 * entries_.size());
 }
 
-} // namespace UIKit::Detail
+} // namespace UIKit::detail

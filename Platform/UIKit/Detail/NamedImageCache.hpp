@@ -10,7 +10,7 @@ namespace UIKit {
 class UIImage;
 }
 
-namespace UIKit::Detail {
+namespace UIKit::detail {
 
 // Named images that are still in use, by file, so that asking again for an unchanged file gives
 // the same object without decoding it again. Holds no image alive by itself. Thread-safe.
@@ -41,4 +41,4 @@ private:
     std::size_t sweepAt_ = 64;
 };
 
-} // namespace UIKit::Detail
+} // namespace UIKit::detail

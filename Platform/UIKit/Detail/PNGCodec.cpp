@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace UIKit::Detail {
+namespace UIKit::detail {
 
 namespace {
 
@@ -66,4 +66,4 @@ std::optional<Foundation::Data> PNGCodec::encode(const CGImageRef& image) {
     return data;
 }
 
-} // namespace UIKit::Detail
+} // namespace UIKit::detail

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "Platform/Foundation/Data.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
 #include "Platform/UIKit/CGImage.hpp"
 
 #include <cstdint>
 #include <optional>
 #include <span>
 
-namespace UIKit::Detail {
+namespace UIKit::detail {
 
 // PNG through Cairo.
 struct PNGCodec {
@@ -18,4 +18,4 @@ struct PNGCodec {
     static std::optional<Foundation::Data> encode(const CGImageRef& image);
 };
 
-} // namespace UIKit::Detail
+} // namespace UIKit::detail

@@ -16,7 +16,7 @@
 #include <limits>
 #include <vector>
 
-namespace UIKit::Detail {
+namespace UIKit::detail {
 
 namespace {
 
@@ -441,4 +441,4 @@ void TextLayout::draw(const NSAttributedString& text, CoreGraphics::CGPoint poin
     cairo_font_options_destroy(fontOptions);
 }
 
-} // namespace UIKit::Detail
+} // namespace UIKit::detail

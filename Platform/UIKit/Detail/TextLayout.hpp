@@ -12,7 +12,7 @@ class CGContext;
 class NSAttributedString;
 } // namespace UIKit
 
-namespace UIKit::Detail {
+namespace UIKit::detail {
 
 // Lays attributed text out in lines with HarfBuzz, for measuring and for drawing with Cairo.
 class TextLayout {
@@ -26,4 +26,4 @@ public:
     static void draw(const NSAttributedString& text, CoreGraphics::CGPoint point, CGContext& context);
 };
 
-} // namespace UIKit::Detail
+} // namespace UIKit::detail

@@ -1,10 +1,10 @@
 #include "Platform/UIKit/Detail/Utf16.hpp"
 
-#include "Platform/Foundation/TextUtilities.hpp"
+#include "Platform/Foundation/Text/TextUtilities.hpp"
 
 #include <cstdint>
 
-namespace UIKit::Detail {
+namespace UIKit::detail {
 
 namespace {
 
@@ -105,4 +105,4 @@ std::string utf8FromUTF16(std::u16string_view text) {
     return out;
 }
 
-} // namespace UIKit::Detail
+} // namespace UIKit::detail

@@ -7,7 +7,7 @@
 #include <bit>
 #include <cstring>
 
-namespace UIKit::Detail {
+namespace UIKit::detail {
 
 bool WebPCodec::hasSignature(std::span<const std::uint8_t> bytes) {
     return bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 &&
@@ -49,4 +49,4 @@ CGImageRef WebPCodec::decode(std::span<const std::uint8_t> bytes) {
     return CGImage::make(width, height, rowBytes, std::move(pixels), opaque);
 }
 
-} // namespace UIKit::Detail
+} // namespace UIKit::detail

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-namespace UIKit::Detail {
+namespace UIKit::detail {
 
 // WebP (lossy and lossless, still pictures) through libwebp.
 struct WebPCodec {
@@ -14,4 +14,4 @@ struct WebPCodec {
     static CGImageRef decode(std::span<const std::uint8_t> bytes);
 };
 
-} // namespace UIKit::Detail
+} // namespace UIKit::detail

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Foundation/IndexPath.hpp"
+#include "Platform/Foundation/Values/IndexPath.hpp"
 
 #include <cstdint>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "Platform/CoreGraphics/CGFloat.hpp"
 #include "Platform/CoreGraphics/CGSize.hpp"
-#include "Platform/Foundation/IndexPath.hpp"
+#include "Platform/Foundation/Values/IndexPath.hpp"
 #include "Platform/UIKit/Lists/UICollectionViewDelegate.hpp"
 #include "Platform/UIKit/UIEdgeInsets.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "Platform/CoreGraphics/CGRect.hpp"
 #include "Platform/CoreGraphics/CGSize.hpp"
-#include "Platform/Foundation/IndexPath.hpp"
+#include "Platform/Foundation/Values/IndexPath.hpp"
 #include "Platform/UIKit/Lists/UICollectionViewLayoutAttributes.hpp"
 
 #include <memory>

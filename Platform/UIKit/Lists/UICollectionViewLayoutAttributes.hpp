@@ -2,7 +2,7 @@
 
 #include "Platform/CoreGraphics/CGFloat.hpp"
 #include "Platform/CoreGraphics/CGRect.hpp"
-#include "Platform/Foundation/IndexPath.hpp"
+#include "Platform/Foundation/Values/IndexPath.hpp"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/CoreGraphics/CGFloat.hpp"
-#include "Platform/Foundation/IndexPath.hpp"
+#include "Platform/Foundation/Values/IndexPath.hpp"
 #include "Platform/UIKit/Lists/Detail/ExtentIndex.hpp"
 #include "Platform/UIKit/Lists/Detail/ReuseQueue.hpp"
 #include "Platform/UIKit/Lists/UITableViewCell.hpp"

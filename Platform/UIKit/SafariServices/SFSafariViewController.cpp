@@ -1,6 +1,6 @@
 #include "Platform/UIKit/SafariServices/SFSafariViewController.hpp"
 
-#include "Platform/Foundation/TextUtilities.hpp"
+#include "Platform/Foundation/Text/TextUtilities.hpp"
 
 #include <optional>
 #include <string>

@@ -4,7 +4,7 @@
 
 namespace CoreText::Testing {
 
-using UIKit::Detail::FontRegistry;
+using UIKit::detail::FontRegistry;
 
 FontRegistrationRecorder::FontRegistrationRecorder() { FontRegistry::shared().setHook(FontRegistry::Hook{}); }
 

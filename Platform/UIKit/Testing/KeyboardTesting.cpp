@@ -3,7 +3,7 @@
 #include "Platform/Dispatch/Clock.hpp"
 #include "Platform/Dispatch/DispatchPrecondition.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
-#include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/Foundation/Notifications/NotificationCenter.hpp"
 #include "Platform/UIKit/View/UIWindow.hpp"
 
 #include <algorithm>

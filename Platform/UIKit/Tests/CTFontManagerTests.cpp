@@ -1,4 +1,4 @@
-#include "Platform/Foundation/NSError.hpp"
+#include "Platform/Foundation/Errors/NSError.hpp"
 #include "Platform/Foundation/Testing/TemporaryDirectory.hpp"
 #include "Platform/UIKit/CoreText/CTFontManager.hpp"
 #include "Platform/UIKit/CoreText/CTFontManagerError.hpp"

@@ -1,6 +1,6 @@
 #include "Platform/UIKit/UIImage.hpp"
 
-#include "Platform/Foundation/Bundle.hpp"
+#include "Platform/Foundation/System/Bundle.hpp"
 #include "Platform/Foundation/Testing/ScopedMainBundle.hpp"
 #include "Platform/Foundation/Testing/TemporaryDirectory.hpp"
 #include "Platform/UIKit/Tests/DrawingTestSupport.hpp"

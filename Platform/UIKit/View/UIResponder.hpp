@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Foundation/NotificationName.hpp"
+#include "Platform/Foundation/Notifications/NotificationName.hpp"
 #include "Platform/UIKit/Controls/Selector.hpp"
 #include "Platform/UIKit/UITraitCollection.hpp"
 #include "Platform/UIKit/View/UITouch.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Outside/Entityset/RecipeEditSeed.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
 #include "TesselAppBase/Main/AppContext/AppResponderURLOptions.hpp"
 #include "TesselAppBase/Main/Logging/RecipeLoggingContext.hpp"
 #include "TesselAppBase/Main/Services/UserSession/AuthMethodSelectionLoggingContext.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
 #include "Platform/UIKit/Application/UIApplicationOpenExternalURLOptionsKey.hpp"
 #include "Platform/UIKit/Application/UIApplicationState.hpp"
 #include "Platform/UIKit/Controls/Selector.hpp"

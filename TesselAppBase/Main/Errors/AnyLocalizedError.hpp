@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Base/Error.hpp"
-#include "Platform/Foundation/LocalizedError.hpp"
+#include "Platform/Foundation/Errors/LocalizedError.hpp"
 
 #include <concepts>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Base/Error.hpp"
-#include "Platform/Foundation/AnyValue.hpp"
+#include "Platform/Foundation/Values/AnyValue.hpp"
 
 #include <optional>
 #include <string>

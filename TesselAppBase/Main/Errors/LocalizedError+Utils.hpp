@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Outside/Endpointry/NetworkError.hpp"
-#include "Platform/Foundation/LocalizedError.hpp"
+#include "Platform/Foundation/Errors/LocalizedError.hpp"
 #include "TesselAppBase/Main/Errors/AnyLocalizedError.hpp"
 
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Foundation/LocalizedError.hpp"
+#include "Platform/Foundation/Errors/LocalizedError.hpp"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "TesselAppBase/Main/Errors/UnexpectedErrorRecorder.hpp"
 
 #include "Platform/Base/Assertions.hpp"
-#include "Platform/Foundation/NSError.hpp"
+#include "Platform/Foundation/Errors/NSError.hpp"
 
 #include <mutex>
 #include <utility>

@@ -1,7 +1,7 @@
 #include "TesselAppBase/Main/Keyboard/KeyboardHandler.hpp"
 
-#include "Platform/Foundation/Notification.hpp"
-#include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/Foundation/Notifications/Notification.hpp"
+#include "Platform/Foundation/Notifications/NotificationCenter.hpp"
 #include "Platform/UIKit/Gestures/UITapGestureRecognizer.hpp"
 #include "Platform/UIKit/View/UIResponder.hpp"
 #include "Platform/UIKit/View/UIView.hpp"

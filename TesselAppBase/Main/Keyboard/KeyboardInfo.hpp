@@ -2,7 +2,7 @@
 
 #include "Platform/CoreGraphics/CGFloat.hpp"
 #include "Platform/CoreGraphics/CGRect.hpp"
-#include "Platform/Foundation/AnyValue.hpp"
+#include "Platform/Foundation/Values/AnyValue.hpp"
 #include "Platform/UIKit/View/UIViewAnimationCurve.hpp"
 
 namespace UIKit {

@@ -1,7 +1,7 @@
 #include "TesselAppBase/Main/Logging/ShareMethod.hpp"
 
-#include "Platform/Foundation/SingleValueEncodingContainer.hpp"
-#include "Platform/Foundation/TextUtilities.hpp"
+#include "Platform/Foundation/Coding/SingleValueEncodingContainer.hpp"
+#include "Platform/Foundation/Text/TextUtilities.hpp"
 
 #include <array>
 #include <utility>

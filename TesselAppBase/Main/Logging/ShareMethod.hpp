@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Foundation/Encoder.hpp"
+#include "Platform/Foundation/Coding/Encoder.hpp"
 
 #include <string>
 #include <string_view>

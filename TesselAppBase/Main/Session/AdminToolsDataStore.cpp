@@ -2,7 +2,7 @@
 
 #include "Frameworks/Core/Main/Utilities/UserDefaultsTypedKeys.hpp"
 #include "Keystash/Sources/Keystash/UserDefaults/X.hpp"
-#include "Platform/Foundation/Bundle.hpp"
+#include "Platform/Foundation/System/Bundle.hpp"
 #include "TesselAppBase/Main/Session/UserDefaultsKey+AdminTools.hpp"
 #include "TesselAppBase/Main/Utilities/UserDefaultsObservationHandlerToken.hpp"
 

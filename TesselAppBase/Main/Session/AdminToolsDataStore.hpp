@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Keystash/Sources/Keystash/UserDefault.hpp"
-#include "Platform/Foundation/UserDefaults.hpp"
+#include "Platform/Foundation/UserDefaults/UserDefaults.hpp"
 #include "TesselAppBase/Main/Session/AdminToolsDataStoreProtocol.hpp"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Outside/Storehold/HandlerToken.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
 #include "TesselAppBase/Main/Session/AdminAnalyticsOverrides.hpp"
 #include "TesselAppBase/Main/Utilities/TesselAPI/AdminToolsEnvironment.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "Frameworks/Core/Main/Utilities/UserDefaultsTypedKeys.hpp"
 #include "Keystash/Sources/Keystash/UserDefaults/X.hpp"
-#include "Platform/Foundation/UUID.hpp"
+#include "Platform/Foundation/Values/UUID.hpp"
 #include "TesselAppBase/Main/Session/UserDefaultsKey+UserData.hpp"
 
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Foundation/UserDefaults.hpp"
+#include "Platform/Foundation/UserDefaults/UserDefaults.hpp"
 #include "TesselAppBase/Main/Utilities/LaunchArgument.hpp"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Keystash/Sources/Keystash/UserDefaults/Key.hpp"
-#include "Platform/Foundation/Date.hpp"
+#include "Platform/Foundation/Values/Date.hpp"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #include "TesselAppBase/Main/Utilities/LaunchArgument.hpp"
 
 #include "Platform/Base/RawEnum.hpp"
-#include "Platform/Foundation/ProcessInfo.hpp"
+#include "Platform/Foundation/System/ProcessInfo.hpp"
 
 #include <algorithm>
 #include <string>

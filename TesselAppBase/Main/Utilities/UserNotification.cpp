@@ -1,7 +1,7 @@
 #include "TesselAppBase/Main/Utilities/UserNotification.hpp"
 
-#include "Platform/Foundation/JSONSerialization.hpp"
-#include "Platform/Foundation/LocalizedError.hpp"
+#include "Platform/Foundation/Coding/JSONSerialization.hpp"
+#include "Platform/Foundation/Errors/LocalizedError.hpp"
 #include "TesselAppBase/Main/Errors/UnexpectedErrorRecorder.hpp"
 
 namespace TesselAppBase {

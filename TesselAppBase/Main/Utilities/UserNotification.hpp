@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Platform/Base/Error.hpp"
-#include "Platform/Foundation/AnyDictionary.hpp"
-#include "Platform/Foundation/Codable.hpp"
-#include "Platform/Foundation/Data.hpp"
-#include "Platform/Foundation/JSONEncoder.hpp"
+#include "Platform/Foundation/Values/AnyDictionary.hpp"
+#include "Platform/Foundation/Coding/Codable.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
+#include "Platform/Foundation/Coding/JSONEncoder.hpp"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "TesselAppBase/Main/Utilities/UserNotificationMapper.hpp"
 
-#include "Platform/Foundation/JSONDecoder.hpp"
-#include "Platform/Foundation/JSONSerialization.hpp"
+#include "Platform/Foundation/Coding/JSONDecoder.hpp"
+#include "Platform/Foundation/Coding/JSONSerialization.hpp"
 #include "Platform/UserNotifications/UNMutableNotificationContent.hpp"
 #include "TesselAppBase/Main/Utilities/LocalNotificationIdentifier.hpp"
 #include "TesselAppBase/Main/Utilities/Notifications/BookmarkStatusChangedLocalNotification.hpp"

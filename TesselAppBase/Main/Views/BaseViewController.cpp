@@ -1,6 +1,6 @@
 #include "TesselAppBase/Main/Views/BaseViewController.hpp"
 
-#include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/Foundation/Notifications/NotificationCenter.hpp"
 #include "Platform/UIKit/Application/UIApplication.hpp"
 #include "TesselAppBase/Main/Views/ScreenTrackerProvider.hpp"
 #include "TesselAppBase/Main/Views/ScreenTracking.hpp"

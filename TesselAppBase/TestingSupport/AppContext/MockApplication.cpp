@@ -1,6 +1,6 @@
 #include "TesselAppBase/TestingSupport/AppContext/MockApplication.hpp"
 
-#include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/Foundation/Notifications/NotificationCenter.hpp"
 #include "Platform/UIKit/Application/UIApplication.hpp"
 #include "Platform/UIKit/View/UIWindow.hpp"
 

@@ -21,7 +21,7 @@
 
 namespace TesselAppBase {
 
-namespace RecordedCallDetail {
+namespace detail {
 
 template <class T>
 concept HasRawValue = requires(const T& value) {
@@ -137,7 +137,7 @@ std::size_t hashCase(const Case& value) {
     }
 }
 
-} // namespace RecordedCallDetail
+} // namespace detail
 
 // The shape of every double's record of one call: one struct per case, each with its `name` and,
 // when it carries values, `fields()` (a tuple of references, used for printing and hashing).
@@ -162,14 +162,14 @@ public:
 
     std::string description() const {
         std::string out;
-        std::visit([&out](const auto& value) { RecordedCallDetail::describeCase(out, value); }, value_);
+        std::visit([&out](const auto& value) { detail::describeCase(out, value); }, value_);
         return out;
     }
 
     // Only for the doubles whose record is hashable; every field must have a std::hash.
     std::size_t hashValue() const {
         std::size_t seed = value_.index();
-        Base::hashCombine(seed, std::visit([](const auto& value) { return RecordedCallDetail::hashCase(value); }, value_));
+        Base::hashCombine(seed, std::visit([](const auto& value) { return detail::hashCase(value); }, value_));
         return seed;
     }
 

@@ -5,7 +5,7 @@
 #include "TesselAppBase/Main/Errors/TitledLocalizedError.hpp"
 
 #include "Outside/Endpointry/NetworkError.hpp"
-#include "Platform/Foundation/URLError.hpp"
+#include "Platform/Foundation/URLSession/URLError.hpp"
 #include "TesselResources/Main/R.hpp"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "TesselAppBase/Main/Errors/UnexpectedErrorRecorder.hpp"
 
 #include "Platform/Base/Testing/AssertionRecorder.hpp"
-#include "Platform/Foundation/NSError.hpp"
+#include "Platform/Foundation/Errors/NSError.hpp"
 #include "TesselAppBase/Tests/Support/RecordingCrashlytics.hpp"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "Platform/Dispatch/MainQueue.hpp"
 #include "Platform/Dispatch/Testing/ManualClock.hpp"
-#include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/Foundation/Notifications/NotificationCenter.hpp"
 #include "Platform/UIKit/Controls/UITextField.hpp"
 #include "Platform/UIKit/Gestures/UIGestureRecognizer.hpp"
 #include "Platform/UIKit/Testing/KeyboardTesting.hpp"

@@ -1,6 +1,6 @@
 #include "TesselAppBase/Main/Logging/ShareMethod.hpp"
 
-#include "Platform/Foundation/JSONEncoder.hpp"
+#include "Platform/Foundation/Coding/JSONEncoder.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "TesselAppBase/Main/Session/UserDefaultsKey+AdminTools.hpp"
 
 #include "Frameworks/Core/Main/Configurations/BuildType.hpp"
-#include "Platform/Foundation/Bundle.hpp"
-#include "Platform/Foundation/PropertyListSerialization.hpp"
+#include "Platform/Foundation/System/Bundle.hpp"
+#include "Platform/Foundation/PropertyList/PropertyListSerialization.hpp"
 #include "Platform/Foundation/Testing/ScopedMainBundle.hpp"
 #include "Platform/Foundation/Testing/ScopedUserDefaults.hpp"
 

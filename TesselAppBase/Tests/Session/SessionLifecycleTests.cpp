@@ -5,7 +5,7 @@
 #include "Outside/Endpointry/Testing/FakeTesselAPI.hpp"
 #include "Outside/Storehold/Testing/FakePrivateUserDataStore.hpp"
 #include "Platform/Dispatch/MainQueue.hpp"
-#include "Platform/Foundation/FileManager.hpp"
+#include "Platform/Foundation/System/FileManager.hpp"
 #include "Platform/Foundation/Testing/ScopedUserDefaults.hpp"
 #include "TesselAppBase/Main/Services/UserSession/UserSessionService.hpp"
 #include "TesselAppBase/Main/Session/AdminToolsDataStore.hpp"

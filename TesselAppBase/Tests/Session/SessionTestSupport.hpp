@@ -3,7 +3,7 @@
 #include "Frameworks/Core/Main/Session/SecureUserDataStore.hpp"
 #include "Platform/Base/Error.hpp"
 #include "Platform/Base/Testing/AssertionRecorder.hpp"
-#include "Platform/Foundation/NSError.hpp"
+#include "Platform/Foundation/Errors/NSError.hpp"
 #include "TesselAppBase/Main/Errors/CrashlyticsProtocol.hpp"
 #include "TesselAppBase/Main/Errors/UnexpectedErrorRecorder.hpp"
 #include "TesselAppBase/Tests/Support/RecordingCrashlytics.hpp"

@@ -3,7 +3,7 @@
 #include "Frameworks/Core/Main/Session/SessionDataStore.hpp"
 #include "LumoCore/Main/LumoConfiguration.hpp"
 #include "Platform/Foundation/Testing/ScopedUserDefaults.hpp"
-#include "Platform/Foundation/UserDefaults.hpp"
+#include "Platform/Foundation/UserDefaults/UserDefaults.hpp"
 #include "TesselAppBase/Main/Extensions/LumoCore/LumoConfiguration+Region.hpp"
 #include "TesselAppBase/Main/Session/UserDefaults+ApplicationStandard.hpp"
 #include "TesselAppBase/Main/Utilities/CurrentRegionProvider.hpp"

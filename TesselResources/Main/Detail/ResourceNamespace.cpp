@@ -1,6 +1,6 @@
 #include "TesselResources/Main/Detail/ResourceNamespace.hpp"
 
-#include "Platform/Foundation/Bundle.hpp"
+#include "Platform/Foundation/System/Bundle.hpp"
 #include "TesselResources/Main/Detail/Lookup.hpp"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "CatalogueCases.hpp"
 
 #include "Frameworks/Core/Main/Configurations/BuildType.hpp"
-#include "Platform/Foundation/Format.hpp"
-#include "Platform/Foundation/StringsFile.hpp"
+#include "Platform/Foundation/Text/Format.hpp"
+#include "Platform/Foundation/Text/StringsFile.hpp"
 #include "TesselResources/Main/Detail/ResourceNamespace.hpp"
 #include "TesselResources/Tests/Support/Session.hpp"
 

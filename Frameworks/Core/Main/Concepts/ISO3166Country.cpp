@@ -2,7 +2,7 @@
 
 #include "Frameworks/Core/Main/Concepts/ISOCallingCodes.hpp"
 
-#include "Platform/Foundation/TextUtilities.hpp"
+#include "Platform/Foundation/Text/TextUtilities.hpp"
 
 #include <vector>
 

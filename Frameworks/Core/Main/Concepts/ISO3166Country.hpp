@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Foundation/Locale.hpp"
+#include "Platform/Foundation/Text/Locale.hpp"
 
 #include <cstddef>
 #include <functional>

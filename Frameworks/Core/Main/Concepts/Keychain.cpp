@@ -2,8 +2,8 @@
 
 #include "Frameworks/Core/Main/Concepts/SecureStorageError.hpp"
 #include "Platform/Base/Assertions.hpp"
-#include "Platform/Foundation/Bundle.hpp"
-#include "Platform/Foundation/TextUtilities.hpp"
+#include "Platform/Foundation/System/Bundle.hpp"
+#include "Platform/Foundation/Text/TextUtilities.hpp"
 #include "Platform/Security/SecItem.hpp"
 #include "Platform/Security/SecItemConstants.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "Frameworks/Core/Main/Concepts/Locale.hpp"
 #include "Platform/Base/RawEnum.hpp"
-#include "Platform/Foundation/TextUtilities.hpp"
+#include "Platform/Foundation/Text/TextUtilities.hpp"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 #include "Frameworks/Core/Main/Concepts/ISO3166Country.hpp"
 #include "Frameworks/Core/Main/Concepts/Localization.hpp"
 #include "Frameworks/Core/Main/Concepts/Provider.hpp"
-#include "Platform/Foundation/Locale.hpp"
+#include "Platform/Foundation/Text/Locale.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "Frameworks/Core/Main/Concepts/RegionDetector.hpp"
 
-#include "Platform/Foundation/TextUtilities.hpp"
+#include "Platform/Foundation/Text/TextUtilities.hpp"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 
 #include "Frameworks/Core/Main/Concepts/CarrierType.hpp"
 #include "Frameworks/Core/Main/Concepts/Region.hpp"
-#include "Platform/Foundation/Locale.hpp"
+#include "Platform/Foundation/Text/Locale.hpp"
 
 #include <memory>
 #include <optional>

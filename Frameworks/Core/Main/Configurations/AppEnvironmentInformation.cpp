@@ -1,9 +1,9 @@
 #include "Frameworks/Core/Main/Configurations/AppEnvironmentInformation.hpp"
 
-#include "Platform/Foundation/Bundle.hpp"
-#include "Platform/Foundation/ProcessInfo.hpp"
-#include "Platform/Foundation/PropertyListValue.hpp"
-#include "Platform/Foundation/TextUtilities.hpp"
+#include "Platform/Foundation/System/Bundle.hpp"
+#include "Platform/Foundation/System/ProcessInfo.hpp"
+#include "Platform/Foundation/PropertyList/PropertyListValue.hpp"
+#include "Platform/Foundation/Text/TextUtilities.hpp"
 
 #include <string_view>
 #include <utility>

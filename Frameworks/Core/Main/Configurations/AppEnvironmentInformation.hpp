@@ -4,8 +4,8 @@
 #include "Frameworks/Core/Main/Concepts/RegionDetector.hpp"
 #include "Frameworks/Core/Main/Configurations/BuildType.hpp"
 #include "Frameworks/Core/Main/Configurations/SystemInformation.hpp"
-#include "Platform/Foundation/Locale.hpp"
-#include "Platform/Foundation/OperatingSystemVersion.hpp"
+#include "Platform/Foundation/Text/Locale.hpp"
+#include "Platform/Foundation/System/OperatingSystemVersion.hpp"
 
 #include <cstdint>
 #include <functional>

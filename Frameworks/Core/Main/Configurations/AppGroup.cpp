@@ -2,7 +2,7 @@
 
 #include "Frameworks/Core/Main/Configurations/BuildType.hpp"
 #include "Platform/Base/Assertions.hpp"
-#include "Platform/Foundation/FileManager.hpp"
+#include "Platform/Foundation/System/FileManager.hpp"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Foundation/URL.hpp"
-#include "Platform/Foundation/UserDefaults.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
+#include "Platform/Foundation/UserDefaults/UserDefaults.hpp"
 
 #include <memory>
 #include <string>

@@ -1,10 +1,10 @@
 #include "Frameworks/Core/Main/Configurations/Environment.hpp"
 
 #include "Platform/Base/Assertions.hpp"
-#include "Platform/Foundation/Bundle.hpp"
-#include "Platform/Foundation/FileContents.hpp"
-#include "Platform/Foundation/PropertyListSerialization.hpp"
-#include "Platform/Foundation/PropertyListValue.hpp"
+#include "Platform/Foundation/System/Bundle.hpp"
+#include "Platform/Foundation/System/FileContents.hpp"
+#include "Platform/Foundation/PropertyList/PropertyListSerialization.hpp"
+#include "Platform/Foundation/PropertyList/PropertyListValue.hpp"
 
 #include <exception>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "Frameworks/Core/Main/Configurations/BuildType.hpp"
 #include "Frameworks/Core/Main/Session/SessionDataStoreProtocol.hpp"
-#include "Platform/Foundation/UserDefaults.hpp"
+#include "Platform/Foundation/UserDefaults/UserDefaults.hpp"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Keystash/Sources/Keystash/UserDefaults/Key.hpp"
-#include "Platform/Foundation/Data.hpp"
-#include "Platform/Foundation/PropertyListValue.hpp"
-#include "Platform/Foundation/URL.hpp"
-#include "Platform/Foundation/UserDefaults.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
+#include "Platform/Foundation/PropertyList/PropertyListValue.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
+#include "Platform/Foundation/UserDefaults/UserDefaults.hpp"
 
 #include <cstdint>
 #include <optional>

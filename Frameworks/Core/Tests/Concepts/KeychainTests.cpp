@@ -1,7 +1,7 @@
 #include "Frameworks/Core/Main/Concepts/Keychain.hpp"
 
 #include "Frameworks/Core/Main/Concepts/SecureStorageError.hpp"
-#include "Platform/Foundation/Bundle.hpp"
+#include "Platform/Foundation/System/Bundle.hpp"
 #include "Platform/Security/SecItemConstants.hpp"
 #include "Platform/Security/Testing/ScopedKeychain.hpp"
 

@@ -2,7 +2,7 @@
 #include "Frameworks/Core/Main/Concepts/Region.hpp"
 #include "Frameworks/Core/Tests/Concepts/ConceptsPrinters.hpp"
 #include "Platform/Foundation/Testing/ScopedCurrentLocale.hpp"
-#include "Platform/Foundation/TextUtilities.hpp"
+#include "Platform/Foundation/Text/TextUtilities.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "Frameworks/Core/Main/Configurations/AppEnvironmentInformation.hpp"
 #include "Frameworks/Core/TestingSupport/MockCarrier.hpp"
 #include "Frameworks/Core/TestingSupport/OperatingSystemVersion.hpp"
-#include "Platform/Foundation/Bundle.hpp"
+#include "Platform/Foundation/System/Bundle.hpp"
 #include "Platform/Foundation/Testing/ScopedCurrentLocale.hpp"
 #include "Platform/Foundation/Testing/ScopedMainBundle.hpp"
 #include "Platform/Foundation/Testing/ScopedOperatingSystemVersion.hpp"

@@ -1,6 +1,6 @@
 #include "Frameworks/Core/Main/Configurations/AppGroup.hpp"
 #include "Frameworks/Core/Main/Configurations/BuildType.hpp"
-#include "Platform/Foundation/FileManager.hpp"
+#include "Platform/Foundation/System/FileManager.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "Frameworks/Core/Main/Configurations/Environment.hpp"
 #include "Frameworks/Core/Main/Configurations/EnvironmentOption.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
 
 #include <gtest/gtest.h>
 

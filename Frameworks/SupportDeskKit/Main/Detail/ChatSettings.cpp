@@ -1,7 +1,7 @@
 #include "Frameworks/SupportDeskKit/Main/Detail/ChatSettings.hpp"
 
-#include "Platform/Foundation/Bundle.hpp"
-#include "Platform/Foundation/OSLog.hpp"
+#include "Platform/Foundation/System/Bundle.hpp"
+#include "Platform/Foundation/Logging/OSLog.hpp"
 
 namespace SupportDeskKit::detail {
 

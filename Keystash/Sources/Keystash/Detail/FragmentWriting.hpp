@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Platform/Foundation/Data.hpp"
-#include "Platform/Foundation/Date.hpp"
-#include "Platform/Foundation/PropertyListValue.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
+#include "Platform/Foundation/Values/Date.hpp"
+#include "Platform/Foundation/PropertyList/PropertyListValue.hpp"
 
 #include <cstdint>
 #include <string>

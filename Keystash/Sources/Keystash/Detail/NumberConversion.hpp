@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Foundation/PropertyListValue.hpp"
+#include "Platform/Foundation/PropertyList/PropertyListValue.hpp"
 
 #include <cmath>
 #include <concepts>

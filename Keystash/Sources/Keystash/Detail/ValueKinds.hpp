@@ -2,7 +2,7 @@
 
 #include "Keystash/Sources/Keystash/UserDefaultsRawValue.hpp"
 #include "Keystash/Sources/Keystash/UserDefaultsStorable.hpp"
-#include "Platform/Foundation/Codable.hpp"
+#include "Platform/Foundation/Coding/Codable.hpp"
 
 #include <concepts>
 #include <optional>

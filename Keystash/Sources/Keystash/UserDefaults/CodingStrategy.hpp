@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Platform/Foundation/Codable.hpp"
-#include "Platform/Foundation/Data.hpp"
-#include "Platform/Foundation/JSONDecoder.hpp"
-#include "Platform/Foundation/JSONEncoder.hpp"
-#include "Platform/Foundation/PropertyListDecoder.hpp"
-#include "Platform/Foundation/PropertyListEncoder.hpp"
+#include "Platform/Foundation/Coding/Codable.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
+#include "Platform/Foundation/Coding/JSONDecoder.hpp"
+#include "Platform/Foundation/Coding/JSONEncoder.hpp"
+#include "Platform/Foundation/PropertyList/PropertyListDecoder.hpp"
+#include "Platform/Foundation/PropertyList/PropertyListEncoder.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "Keystash/Sources/Keystash/UserDefaults/Observation.hpp"
 
 #include "Platform/Base/Assertions.hpp"
-#include "Platform/Foundation/UserDefaultsKeyChange.hpp"
+#include "Platform/Foundation/UserDefaults/UserDefaultsKeyChange.hpp"
 
 #include <string>
 #include <utility>

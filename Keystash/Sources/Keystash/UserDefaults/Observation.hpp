@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Keystash/Sources/Keystash/UserDefaults/Change.hpp"
-#include "Platform/Foundation/PropertyListValue.hpp"
-#include "Platform/Foundation/UserDefaults.hpp"
-#include "Platform/Foundation/UserDefaultsObservation.hpp"
+#include "Platform/Foundation/PropertyList/PropertyListValue.hpp"
+#include "Platform/Foundation/UserDefaults/UserDefaults.hpp"
+#include "Platform/Foundation/UserDefaults/UserDefaultsObservation.hpp"
 
 #include <functional>
 #include <memory>

@@ -4,7 +4,7 @@
 #include "Keystash/Sources/Keystash/Detail/ValueKinds.hpp"
 #include "Keystash/Sources/Keystash/UserDefaults/CodingStrategy.hpp"
 #include "Keystash/Sources/Keystash/UserDefaults/Key.hpp"
-#include "Platform/Foundation/Codable.hpp"
+#include "Platform/Foundation/Coding/Codable.hpp"
 
 #include <string>
 #include <unordered_map>

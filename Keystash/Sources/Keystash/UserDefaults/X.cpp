@@ -1,7 +1,7 @@
 #include "Keystash/Sources/Keystash/UserDefaults/X.hpp"
 
 #include "Platform/Base/Error.hpp"
-#include "Platform/Foundation/OSLogType.hpp"
+#include "Platform/Foundation/Logging/OSLogType.hpp"
 
 namespace Keystash::UserDefaults {
 

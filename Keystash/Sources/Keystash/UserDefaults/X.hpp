@@ -8,11 +8,11 @@
 #include "Keystash/Sources/Keystash/UserDefaults/Observation.hpp"
 #include "Keystash/Sources/Keystash/UserDefaults/ValueContainer.hpp"
 #include "Platform/Base/TypeName.hpp"
-#include "Platform/Foundation/Codable.hpp"
-#include "Platform/Foundation/Data.hpp"
-#include "Platform/Foundation/OSLog.hpp"
-#include "Platform/Foundation/PropertyListValue.hpp"
-#include "Platform/Foundation/UserDefaults.hpp"
+#include "Platform/Foundation/Coding/Codable.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
+#include "Platform/Foundation/Logging/OSLog.hpp"
+#include "Platform/Foundation/PropertyList/PropertyListValue.hpp"
+#include "Platform/Foundation/UserDefaults/UserDefaults.hpp"
 
 #include <exception>
 #include <functional>

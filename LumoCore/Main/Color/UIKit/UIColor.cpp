@@ -1,6 +1,6 @@
 #include "LumoCore/Main/Color/UIKit/UIColor.hpp"
 
-#include "Platform/Foundation/ProcessInfo.hpp"
+#include "Platform/Foundation/System/ProcessInfo.hpp"
 
 #include <string>
 

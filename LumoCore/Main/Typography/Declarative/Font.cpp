@@ -3,7 +3,7 @@
 #include "LumoCore/Main/LumoConfiguration.hpp"
 #include "LumoCore/Main/Typography/Fonts/FontController.hpp"
 #include "Platform/Base/Error.hpp"
-#include "Platform/Foundation/ProcessInfo.hpp"
+#include "Platform/Foundation/System/ProcessInfo.hpp"
 
 namespace LumoCore {
 

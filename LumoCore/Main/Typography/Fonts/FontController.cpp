@@ -2,7 +2,7 @@
 
 #include "LumoCore/Main/Utilities/Bundle.hpp"
 #include "Platform/Base/Error.hpp"
-#include "Platform/Foundation/NSError.hpp"
+#include "Platform/Foundation/Errors/NSError.hpp"
 #include "Platform/UIKit/CoreText/CTFontManager.hpp"
 #include "Platform/UIKit/CoreText/CTFontManagerError.hpp"
 

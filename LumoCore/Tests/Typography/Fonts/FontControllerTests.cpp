@@ -3,7 +3,7 @@
 #include "LumoCore/Main/Typography/UIKit/UIFont.hpp"
 #include "LumoCore/Main/Utilities/Bundle.hpp"
 #include "LumoCore/Tests/Support/ScopedTypography.hpp"
-#include "Platform/Foundation/NSError.hpp"
+#include "Platform/Foundation/Errors/NSError.hpp"
 #include "Platform/Foundation/Testing/TemporaryDirectory.hpp"
 #include "Platform/UIKit/CoreText/CTFontManagerError.hpp"
 #include "Platform/UIKit/Testing/FontRegistrationRecorder.hpp"

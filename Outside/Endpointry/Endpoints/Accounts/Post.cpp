@@ -8,7 +8,7 @@ HttpRequest Post::request() const {
     HttpRequest request;
     request.method = HttpMethod::post;
     request.path = "/accounts";
-    request.body = Detail::jsonBody(accountParams);
+    request.body = detail::jsonBody(accountParams);
     request.requirement = requirement;
     return request;
 }

@@ -8,7 +8,7 @@ HttpRequest Post::request() const {
     HttpRequest request;
     request.method = HttpMethod::post;
     request.path = "/authorizations";
-    request.body = Detail::jsonBody(parameters);
+    request.body = detail::jsonBody(parameters);
     request.requirement = requirement;
     return request;
 }

@@ -15,7 +15,7 @@ HttpRequest PUT::request() const {
     HttpRequest request;
     request.method = HttpMethod::put;
     request.path = "/comments/" + std::to_string(id);
-    request.body = Detail::jsonBody(Body{body});
+    request.body = detail::jsonBody(Body{body});
     return request;
 }
 

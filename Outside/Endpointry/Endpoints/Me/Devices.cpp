@@ -1,7 +1,7 @@
 #include "Outside/Endpointry/Endpoints/Me/Devices.hpp"
 
 #include "Outside/Endpointry/Detail/JSONBody.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
 
 #include <algorithm>
 #include <vector>
@@ -34,7 +34,7 @@ HttpRequest Devices::request() const {
     HttpRequest request;
     request.method = HttpMethod::post;
     request.path = "/me/devices";
-    request.body = Detail::jsonBody(Body{token, "ios", std::move(badges),
+    request.body = detail::jsonBody(Body{token, "ios", std::move(badges),
                                          {pushNotificationSubscriptions.begin(), pushNotificationSubscriptions.end()}});
     return request;
 }

@@ -8,7 +8,7 @@ HttpRequest Post::request() const {
     HttpRequest request;
     request.method = HttpMethod::post;
     request.path = "/tips";
-    request.body = Detail::jsonBody(tipEdit);
+    request.body = detail::jsonBody(tipEdit);
     return request;
 }
 

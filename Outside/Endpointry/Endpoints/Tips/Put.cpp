@@ -10,7 +10,7 @@ HttpRequest Put::request() const {
     HttpRequest request;
     request.method = HttpMethod::put;
     request.path = "/tips/" + std::to_string(id);
-    request.body = Detail::jsonBody(tipEdit);
+    request.body = detail::jsonBody(tipEdit);
     return request;
 }
 

@@ -1,7 +1,7 @@
 #include "Platform/UIKit/Layout/Detail/LayoutEngine.hpp"
 
 #include "Platform/Base/Assertions.hpp"
-#include "Platform/Foundation/OSLog.hpp"
+#include "Platform/Foundation/Logging/OSLog.hpp"
 #include "Platform/UIKit/Layout/Detail/LayoutItem.hpp"
 #include "Platform/UIKit/Layout/Detail/ViewLayoutAccess.hpp"
 #include "Platform/UIKit/Layout/Detail/ViewLayoutState.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Dispatch/MainQueue.hpp"
-#include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/Foundation/Notifications/NotificationCenter.hpp"
 
 #include <functional>
 #include <memory>

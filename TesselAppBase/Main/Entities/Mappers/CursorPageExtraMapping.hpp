@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace TesselAppBase::mapperDetail {
+namespace TesselAppBase::detail {
 
 // The one rule of every cursor page's extra (comments, replies, cooksnaps): links, total count,
 // cursors, then all reactions before any reaction count, so that a bad reaction wins over a bad
@@ -31,4 +31,4 @@ Extra cursorPageExtra(const DTO& dto) {
     };
 }
 
-} // namespace TesselAppBase::mapperDetail
+} // namespace TesselAppBase::detail

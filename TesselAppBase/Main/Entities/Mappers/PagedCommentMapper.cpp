@@ -29,11 +29,11 @@ Entityset::PagedComment PagedCommentMapper::toEntity(const Endpointry::CommentRe
 }
 
 Entityset::PagedCommentExtra PagedCommentMapper::extra(const Endpointry::CommentsResultDTO::Extra& dto) {
-    return mapperDetail::cursorPageExtra<Entityset::PagedCommentExtra>(dto);
+    return detail::cursorPageExtra<Entityset::PagedCommentExtra>(dto);
 }
 
 Entityset::PagedCommentExtra PagedCommentMapper::extra(const Endpointry::CommentRepliesResultDTO::Extra& dto) {
-    return mapperDetail::cursorPageExtra<Entityset::PagedCommentExtra>(dto);
+    return detail::cursorPageExtra<Entityset::PagedCommentExtra>(dto);
 }
 
 } // namespace TesselAppBase

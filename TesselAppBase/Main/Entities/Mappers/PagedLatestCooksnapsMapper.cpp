@@ -16,7 +16,7 @@ Entityset::PagedLatestCooksnaps PagedLatestCooksnapsMapper::toEntity(const Endpo
 
 Entityset::PagedLatestCooksnaps::Extra
 PagedLatestCooksnapsMapper::extra(const Endpointry::CooksnapsResultDTO::Extra& dto) {
-    return mapperDetail::cursorPageExtra<Entityset::PagedLatestCooksnaps::Extra>(dto);
+    return detail::cursorPageExtra<Entityset::PagedLatestCooksnaps::Extra>(dto);
 }
 
 } // namespace TesselAppBase

@@ -1,7 +1,7 @@
 #include "TesselAppBase/Main/Extensions/Foundation/URL+Utils.hpp"
 
-#include "Platform/Foundation/PercentEncoding.hpp"
-#include "Platform/Foundation/URLComponents.hpp"
+#include "Platform/Foundation/URLs/PercentEncoding.hpp"
+#include "Platform/Foundation/URLs/URLComponents.hpp"
 
 namespace TesselAppBase {
 

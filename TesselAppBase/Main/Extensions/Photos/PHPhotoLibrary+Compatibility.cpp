@@ -1,6 +1,6 @@
 #include "TesselAppBase/Main/Extensions/Photos/PHPhotoLibrary+Compatibility.hpp"
 
-#include "Platform/Foundation/ProcessInfo.hpp"
+#include "Platform/Foundation/System/ProcessInfo.hpp"
 #include "Platform/UIKit/Photos/PHPhotoLibrary.hpp"
 
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Foundation/IndexPath.hpp"
+#include "Platform/Foundation/Values/IndexPath.hpp"
 #include "Platform/UIKit/Lists/UICollectionReusableView.hpp"
 #include "Platform/UIKit/Lists/UICollectionView.hpp"
 #include "Platform/UIKit/Lists/UICollectionViewCell.hpp"

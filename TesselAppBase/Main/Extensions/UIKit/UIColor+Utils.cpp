@@ -1,6 +1,6 @@
 #include "TesselAppBase/Main/Extensions/UIKit/UIColor+Utils.hpp"
 
-#include "Platform/Foundation/ProcessInfo.hpp"
+#include "Platform/Foundation/System/ProcessInfo.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "TesselAppBase/Main/Extensions/UIKit/UIModalPresentationStyle+Preferred.hpp"
 
-#include "Platform/Foundation/ProcessInfo.hpp"
+#include "Platform/Foundation/System/ProcessInfo.hpp"
 
 namespace TesselAppBase::UIModalPresentationStyle {
 

@@ -3,7 +3,7 @@
 #include "Frameworks/WispClient/Main/WispConfiguration.hpp"
 #include "Frameworks/WispClient/Main/WispSizeDescriptor.hpp"
 #include "Frameworks/WispClient/Main/WispURLCreator.hpp"
-#include "Platform/Foundation/TextUtilities.hpp"
+#include "Platform/Foundation/Text/TextUtilities.hpp"
 
 #include <algorithm>
 #include <string_view>

@@ -2,7 +2,7 @@
 
 #include "Frameworks/WispClient/Main/WispImage.hpp"
 #include "Outside/Picturebox/FetchContext.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "TesselAppBase/Main/Logging/Attributes/MediaSource.hpp"
 
 #include "Platform/Base/RawEnum.hpp"
-#include "Platform/Foundation/SingleValueEncodingContainer.hpp"
+#include "Platform/Foundation/Coding/SingleValueEncodingContainer.hpp"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "TesselAppBase/Main/Services/AccessibilityService/NotificationHandlerToken.hpp"
 
-#include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/Foundation/Notifications/NotificationCenter.hpp"
 #include "TesselAppBase/Main/Services/AccessibilityService/NotificationHandlerTokenDelegate.hpp"
 #include "TesselAppBase/Main/Utilities/EventFilters/EventFilter.hpp"
 

@@ -5,7 +5,7 @@
 #include "Outside/Endpointry/Endpoints/Contests/ID/Entries/POST.hpp"
 #include "Outside/Endpointry/Endpoints/Me/Contests/ID/EligibleRecipes.hpp"
 #include "Outside/Endpointry/Endpoints/Recipes/ID.hpp"
-#include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/Foundation/Notifications/NotificationCenter.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/ContestMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/PagedChallengeMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/PagedRecipePreviewMapper.hpp"

@@ -2,7 +2,7 @@
 
 #include "Outside/Endpointry/Endpoints/Cloudinary/Signature.hpp"
 #include "Outside/MediaCloud/Transformation.hpp"
-#include "Platform/Foundation/FileContents.hpp"
+#include "Platform/Foundation/System/FileContents.hpp"
 
 #include <cstdint>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Outside/Entityset/Video.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/URLs/URL.hpp"
 #include "TesselAppBase/Main/Services/CloudinaryService/CloudinaryServiceVideoPreset.hpp"
 
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "Outside/Endpointry/TesselAPIType.hpp"
 #include "Outside/Storehold/TipEditDataStoreProtocol.hpp"
-#include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/Foundation/Notifications/NotificationCenter.hpp"
 #include "TesselAppBase/Main/Services/CookingTipsService/CookingTipsServiceProtocol.hpp"
 
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "Outside/Endpointry/NetworkError.hpp"
 #include "Platform/Base/Error.hpp"
-#include "Platform/Foundation/LocalizedError.hpp"
+#include "Platform/Foundation/Errors/LocalizedError.hpp"
 
 #include <cstdint>
 #include <optional>

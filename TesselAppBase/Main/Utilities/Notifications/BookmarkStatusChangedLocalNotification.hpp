@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Foundation/CodingAccess.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
+#include "Platform/Foundation/Coding/CodingAccess.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
 #include "TesselAppBase/Main/Utilities/EncodableUserNotification.hpp"
 
 #include <string>

@@ -3,7 +3,7 @@
 #include "Outside/Entityset/String+Conversions.hpp"
 #include "Platform/Base/Assertions.hpp"
 #include "Platform/Base/RawEnum.hpp"
-#include "Platform/Foundation/Decoder.hpp"
+#include "Platform/Foundation/Coding/Decoder.hpp"
 
 #include <string>
 

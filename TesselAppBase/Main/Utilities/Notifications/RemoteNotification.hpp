@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Outside/Entityset/ChimeType.hpp"
-#include "Platform/Foundation/AnyDictionary.hpp"
-#include "Platform/Foundation/CodingAccess.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
+#include "Platform/Foundation/Values/AnyDictionary.hpp"
+#include "Platform/Foundation/Coding/CodingAccess.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
 #include "TesselAppBase/Main/Utilities/UserNotification.hpp"
 
 #include <cstddef>

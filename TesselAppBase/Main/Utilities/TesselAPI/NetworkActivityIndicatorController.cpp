@@ -1,7 +1,7 @@
 #include "TesselAppBase/Main/Utilities/TesselAPI/NetworkActivityIndicatorController.hpp"
 
 #include "Outside/Endpointry/TesselAPI.hpp"
-#include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/Foundation/Notifications/NotificationCenter.hpp"
 #include "TesselAppBase/Main/AppContext/NetworkActivityIndicatorDisplayable.hpp"
 
 #include <atomic>

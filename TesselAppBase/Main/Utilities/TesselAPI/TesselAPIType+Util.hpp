@@ -21,7 +21,7 @@ namespace TesselAppBase {
 template <Endpointry::Endpoint E, class Mapper>
 using MappedModel = std::remove_cvref_t<std::invoke_result_t<Mapper&, const typename E::Response&>>;
 
-namespace requestWithMapperDetail {
+namespace detail {
 
 // One completion of the client: the failure as it came, or the mapped model, or the mapper's throw.
 // The handler is called outside the try, so that its own throws are not taken for the mapper's.
@@ -47,7 +47,7 @@ void deliver(Base::Result<Response, Endpointry::NetworkError> result, Mapper& ma
     handler(Mapped::success(std::move(*model)));
 }
 
-} // namespace requestWithMapperDetail
+} // namespace detail
 
 // Sends the endpoint through the client and hands the handler the mapped model. An API failure
 // reaches the handler unchanged and the mapper is not called; a mapper's throw arrives as
@@ -67,7 +67,7 @@ sendRequest(Endpointry::TesselAPIType& api, const E& endpoint, Dispatch::Dispatc
     return api.sendRequest(endpoint, std::move(callbackQueue),
                            [mapper = std::move(mapper), handler = std::move(handler)](
                                Base::Result<Response, Endpointry::NetworkError> result) mutable {
-                               requestWithMapperDetail::deliver(std::move(result), mapper, handler);
+                               detail::deliver(std::move(result), mapper, handler);
                            });
 }
 

@@ -1,6 +1,6 @@
 #include "TesselAppBase/TestingSupport/Services/CookingTipsService/MockCookingTipsService.hpp"
 
-#include "Platform/Foundation/UUID.hpp"
+#include "Platform/Foundation/Values/UUID.hpp"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "TesselAppBase/Main/Entities/Mappers/AccountMapper.hpp"
 
-#include "Platform/Foundation/JSONDecoder.hpp"
+#include "Platform/Foundation/Coding/JSONDecoder.hpp"
 
 #include <gtest/gtest.h>
 

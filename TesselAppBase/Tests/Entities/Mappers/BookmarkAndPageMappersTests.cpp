@@ -1,4 +1,4 @@
-#include "Platform/Foundation/JSONDecoder.hpp"
+#include "Platform/Foundation/Coding/JSONDecoder.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/BookmarkMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/CommentMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/CooksnapPreviewMapper.hpp"

@@ -1,4 +1,4 @@
-#include "Platform/Foundation/JSONDecoder.hpp"
+#include "Platform/Foundation/Coding/JSONDecoder.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/ContestMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/PagedChallengeMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/PagedRecipePreviewMapper.hpp"

@@ -1,4 +1,4 @@
-#include "Platform/Foundation/JSONDecoder.hpp"
+#include "Platform/Foundation/Coding/JSONDecoder.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/CommentAttachmentMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/CommentClickActionMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/CommentCommentableMapper.hpp"

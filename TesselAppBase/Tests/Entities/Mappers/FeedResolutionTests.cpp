@@ -1,5 +1,5 @@
 #include "Outside/Entityset/FeedItemDataType.hpp"
-#include "Platform/Foundation/JSONDecoder.hpp"
+#include "Platform/Foundation/Coding/JSONDecoder.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/DTOMapperError.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/FeedCooksCarouselMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/FeedItemDataMapper.hpp"

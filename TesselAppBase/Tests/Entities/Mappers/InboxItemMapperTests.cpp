@@ -1,6 +1,6 @@
 #include "Outside/Endpointry/DTOs/InboxItemsResultDTO.hpp"
-#include "Platform/Foundation/DecodingError.hpp"
-#include "Platform/Foundation/JSONDecoder.hpp"
+#include "Platform/Foundation/Coding/DecodingError.hpp"
+#include "Platform/Foundation/Coding/JSONDecoder.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/CommentMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/CooksnapMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/CooksnapPreviewMapper.hpp"

@@ -1,7 +1,7 @@
 #include "Outside/Endpointry/HttpRequest.hpp"
 #include "Outside/Endpointry/Testing/FakeTesselAPI.hpp"
 #include "Platform/Dispatch/MainQueue.hpp"
-#include "Platform/Foundation/JSONDecoder.hpp"
+#include "Platform/Foundation/Coding/JSONDecoder.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/ModerationMessageMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/RecipeMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/UserMapper.hpp"

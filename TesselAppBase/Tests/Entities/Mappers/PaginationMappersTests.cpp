@@ -1,4 +1,4 @@
-#include "Platform/Foundation/JSONDecoder.hpp"
+#include "Platform/Foundation/Coding/JSONDecoder.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/CursorLinksMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/OffsetLinkMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/OffsetLinksMapper.hpp"

@@ -1,4 +1,4 @@
-#include "Platform/Foundation/JSONDecoder.hpp"
+#include "Platform/Foundation/Coding/JSONDecoder.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/PerkMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/PerkPreviewMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/PerkResponseMapper.hpp"

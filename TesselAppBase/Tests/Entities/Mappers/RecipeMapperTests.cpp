@@ -1,5 +1,5 @@
-#include "Platform/Foundation/DecodingError.hpp"
-#include "Platform/Foundation/JSONDecoder.hpp"
+#include "Platform/Foundation/Coding/DecodingError.hpp"
+#include "Platform/Foundation/Coding/JSONDecoder.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/IngredientMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/RecipeMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/StepAttachmentMapper.hpp"

@@ -1,4 +1,4 @@
-#include "Platform/Foundation/JSONDecoder.hpp"
+#include "Platform/Foundation/Coding/JSONDecoder.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/RecipeLinkMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/RecipePreviewMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/RecipeThumbnailTitleAndUserMapper.hpp"

@@ -1,4 +1,4 @@
-#include "Platform/Foundation/JSONDecoder.hpp"
+#include "Platform/Foundation/Coding/JSONDecoder.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/PagedRecipesMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/RecipeMapper.hpp"
 

@@ -1,4 +1,4 @@
-#include "Platform/Foundation/JSONDecoder.hpp"
+#include "Platform/Foundation/Coding/JSONDecoder.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/UserMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/UserResponseMapper.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/UserThumbnailMapper.hpp"

@@ -2,7 +2,7 @@
 
 #include "Platform/Dispatch/MainQueue.hpp"
 #include "Platform/Dispatch/Testing/ManualClock.hpp"
-#include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/Foundation/Notifications/NotificationCenter.hpp"
 #include "Platform/UIKit/UIAccessibility.hpp"
 #include "TesselAppBase/Main/Utilities/EventFilters/EventFilter.hpp"
 

@@ -1,6 +1,6 @@
 #include "TesselAppBase/Main/Services/AccessibilityService/NotificationObserverToken.hpp"
 
-#include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/Foundation/Notifications/NotificationCenter.hpp"
 
 #include <gtest/gtest.h>
 

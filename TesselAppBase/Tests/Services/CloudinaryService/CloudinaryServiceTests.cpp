@@ -1,8 +1,8 @@
 #include "Outside/Endpointry/Endpoints/Cloudinary/Signature.hpp"
 #include "Outside/Endpointry/Testing/FakeTesselAPI.hpp"
 #include "Platform/Dispatch/MainQueue.hpp"
-#include "Platform/Foundation/FileManager.hpp"
-#include "Platform/Foundation/UUID.hpp"
+#include "Platform/Foundation/System/FileManager.hpp"
+#include "Platform/Foundation/Values/UUID.hpp"
 #include "TesselAppBase/Main/Services/CloudinaryService/CloudinaryService.hpp"
 #include "TesselAppBase/Tests/Services/CloudinaryService/MediaCloudStandIn.hpp"
 

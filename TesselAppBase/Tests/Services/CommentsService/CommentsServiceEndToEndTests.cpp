@@ -5,10 +5,10 @@
 #include "Outside/Storehold/CooksnapsDataStore.hpp"
 #include "Outside/Storehold/Database.hpp"
 #include "Platform/Dispatch/MainQueue.hpp"
-#include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/Foundation/Notifications/NotificationCenter.hpp"
 #include "Platform/Foundation/Testing/LoopbackServer.hpp"
 #include "Platform/Foundation/Testing/TemporaryDirectory.hpp"
-#include "Platform/Foundation/URLSession.hpp"
+#include "Platform/Foundation/URLSession/URLSession.hpp"
 
 #include <gtest/gtest.h>
 

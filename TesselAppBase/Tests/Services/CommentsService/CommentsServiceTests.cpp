@@ -19,7 +19,7 @@
 #include "Outside/Storehold/Testing/FakeCommentDataStore.hpp"
 #include "Outside/Storehold/Testing/FakeCooksnapsDataStore.hpp"
 #include "Platform/Dispatch/MainQueue.hpp"
-#include "Platform/Foundation/JSONDecoder.hpp"
+#include "Platform/Foundation/Coding/JSONDecoder.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/CommentMapper.hpp"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "Outside/Storehold/Testing/FakeTipEditDataStore.hpp"
 #include "Platform/Dispatch/MainQueue.hpp"
 #include "Platform/Dispatch/Testing/ManualClock.hpp"
-#include "Platform/Foundation/DecodingError.hpp"
+#include "Platform/Foundation/Coding/DecodingError.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "TesselAppBase/TestingSupport/AppContext/MockApplication.hpp"
 
 #include "Platform/Dispatch/MainQueue.hpp"
-#include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/Foundation/Notifications/NotificationCenter.hpp"
 #include "Platform/UIKit/Application/UIApplication.hpp"
 #include "Platform/UIKit/Controls/Selector.hpp"
 #include "TesselAppBase/Main/Utilities/TesselAPI/NetworkActivityIndicatorController.hpp"

@@ -12,11 +12,11 @@
 
 #include "Frameworks/Core/Main/Session/SessionDataStore.hpp"
 #include "Platform/Base/Testing/AssertionRecorder.hpp"
-#include "Platform/Foundation/Bundle.hpp"
+#include "Platform/Foundation/System/Bundle.hpp"
 #include "Platform/Foundation/Testing/ScopedUserDefaults.hpp"
 #include "TesselResources/Testing/ScopedResourcesBundle.hpp"
-#include "Platform/Foundation/JSONDecoder.hpp"
-#include "Platform/Foundation/JSONSerialization.hpp"
+#include "Platform/Foundation/Coding/JSONDecoder.hpp"
+#include "Platform/Foundation/Coding/JSONSerialization.hpp"
 #include "TesselAppBase/Main/Errors/UnexpectedErrorRecorder.hpp"
 
 #include <gtest/gtest.h>

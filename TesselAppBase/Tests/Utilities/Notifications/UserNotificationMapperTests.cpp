@@ -1,6 +1,6 @@
 #include "TesselAppBase/Main/Utilities/UserNotificationMapper.hpp"
 
-#include "Platform/Foundation/JSONSerialization.hpp"
+#include "Platform/Foundation/Coding/JSONSerialization.hpp"
 #include "TesselAppBase/Main/Utilities/Notifications/BookmarkStatusChangedLocalNotification.hpp"
 #include "TesselAppBase/Main/Utilities/Notifications/CommentFailedLocalNotification.hpp"
 #include "TesselAppBase/Main/Utilities/Notifications/RemoteNotification.hpp"

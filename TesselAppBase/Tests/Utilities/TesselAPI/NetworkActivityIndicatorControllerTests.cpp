@@ -2,7 +2,7 @@
 
 #include "Outside/Endpointry/TesselAPI.hpp"
 #include "Platform/Dispatch/MainQueue.hpp"
-#include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/Foundation/Notifications/NotificationCenter.hpp"
 #include "TesselAppBase/Main/AppContext/NetworkActivityIndicatorDisplayable.hpp"
 
 #include <gtest/gtest.h>

@@ -17,7 +17,7 @@ HttpRequest POST::request() const {
     HttpRequest request;
     request.method = HttpMethod::post;
     request.path = "/comments/" + std::to_string(id) + "/replies";
-    request.body = Detail::jsonBody(Body{body, shareToFeed});
+    request.body = detail::jsonBody(Body{body, shareToFeed});
     return request;
 }
 

@@ -17,7 +17,7 @@ HttpRequest POST::request() const {
     HttpRequest request;
     request.method = HttpMethod::post;
     request.path = "/comments/" + std::to_string(id) + "/report";
-    request.body = Detail::jsonBody(Body{blockUser});
+    request.body = detail::jsonBody(Body{blockUser});
     return request;
 }
 

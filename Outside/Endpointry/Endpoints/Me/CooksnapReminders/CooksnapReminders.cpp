@@ -24,7 +24,7 @@ HttpRequest make(HttpMethod method, std::string path) {
 
 HttpRequest withRecipe(std::string path, std::int64_t recipeId) {
     HttpRequest request = make(HttpMethod::post, std::move(path));
-    request.body = Detail::jsonBody(RecipeBody{recipeId});
+    request.body = detail::jsonBody(RecipeBody{recipeId});
     return request;
 }
 
@@ -40,7 +40,7 @@ HttpRequest POST::request() const {
 
 HttpRequest Dismissal::request() const {
     HttpRequest request = make(HttpMethod::post, "/me/cooksnap_reminders/dismissals");
-    request.body = Detail::jsonBody(dismissal);
+    request.body = detail::jsonBody(dismissal);
     return request;
 }
 

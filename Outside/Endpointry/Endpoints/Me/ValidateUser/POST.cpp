@@ -1,7 +1,7 @@
 #include "Outside/Endpointry/Endpoints/Me/ValidateUser/POST.hpp"
 
 #include "Outside/Endpointry/Detail/JSONBody.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
 
 namespace Endpointry::Endpoints::Me::ValidateUser {
 
@@ -18,7 +18,7 @@ HttpRequest POST::request() const {
     HttpRequest request;
     request.method = HttpMethod::post;
     request.path = "/me/validate_user";
-    request.body = Detail::jsonBody(Body{kitovaId});
+    request.body = detail::jsonBody(Body{kitovaId});
     return request;
 }
 

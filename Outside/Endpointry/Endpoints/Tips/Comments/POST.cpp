@@ -15,7 +15,7 @@ HttpRequest POST::request() const {
     HttpRequest request;
     request.method = HttpMethod::post;
     request.path = "/tips/" + std::to_string(id) + "/comments";
-    request.body = Detail::jsonBody(Body{body});
+    request.body = detail::jsonBody(Body{body});
     return request;
 }
 

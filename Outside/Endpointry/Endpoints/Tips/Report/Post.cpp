@@ -1,7 +1,7 @@
 #include "Outside/Endpointry/Endpoints/Tips/Report/Post.hpp"
 
 #include "Outside/Endpointry/Detail/JSONBody.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
 
 #include <string>
 
@@ -21,7 +21,7 @@ HttpRequest Post::request() const {
     HttpRequest request;
     request.method = HttpMethod::post;
     request.path = "/tips/" + std::to_string(id) + "/report";
-    request.body = Detail::jsonBody(Body{blockUser});
+    request.body = detail::jsonBody(Body{blockUser});
     return request;
 }
 

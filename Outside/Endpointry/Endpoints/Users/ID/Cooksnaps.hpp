@@ -5,7 +5,7 @@
 #include "Outside/Endpointry/HttpRequest.hpp"
 #include "Outside/Endpointry/PaginationQueryItems.hpp"
 #include "Outside/Entityset/OffsetPaginationParams.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
 
 #include <cstdint>
 #include <optional>

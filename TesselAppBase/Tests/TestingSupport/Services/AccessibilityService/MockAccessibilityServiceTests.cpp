@@ -1,6 +1,6 @@
 #include "TesselAppBase/TestingSupport/Services/AccessibilityService/MockAccessibilityService.hpp"
 
-#include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/Foundation/Notifications/NotificationCenter.hpp"
 #include "TesselAppBase/Main/Services/AccessibilityService/AccessibilityService.hpp"
 #include "TesselAppBase/TestingSupport/AppContext/MockApplication.hpp"
 #include "TesselAppBase/TestingSupport/Services/AccessibilityService/MockAccessibility.hpp"

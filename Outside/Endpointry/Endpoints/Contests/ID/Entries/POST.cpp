@@ -17,7 +17,7 @@ HttpRequest ID::Entries::POST::request() const {
     HttpRequest request;
     request.method = HttpMethod::post;
     request.path = "/contests/" + std::to_string(contestId) + "/entries";
-    request.body = Detail::jsonBody(Body{recipeId});
+    request.body = detail::jsonBody(Body{recipeId});
     return request;
 }
 

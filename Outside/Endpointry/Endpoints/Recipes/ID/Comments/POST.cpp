@@ -22,7 +22,7 @@ HttpRequest ID::Comments::POST::request() const {
     request.path = "/recipes/" + std::to_string(recipeId) + "/comments";
     std::optional<std::string> labelText;
     if (label) labelText = std::string(label->rawValue());
-    request.body = Detail::jsonBody(Body{body, std::move(labelText), image, shareToFeed});
+    request.body = detail::jsonBody(Body{body, std::move(labelText), image, shareToFeed});
     return request;
 }
 

@@ -4,8 +4,8 @@
 #include "Outside/Endpointry/Endpoints/Recipes/ID/Comments.hpp"
 #include "Outside/Endpointry/HttpRequest.hpp"
 #include "Outside/Entityset/Comment.hpp"
-#include "Platform/Foundation/CodingKeys.hpp"
-#include "Platform/Foundation/Data.hpp"
+#include "Platform/Foundation/Coding/CodingKeys.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
 
 #include <cstdint>
 #include <optional>
