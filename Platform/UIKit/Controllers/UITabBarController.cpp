@@ -97,6 +97,14 @@ void UITabBarController::setViewControllers(std::vector<std::shared_ptr<UIViewCo
     updateTabBarVisibility(false);
 }
 
+void UITabBarController::childTabBarItemDidChange() {
+    std::vector<std::shared_ptr<UITabBarItem>> items;
+    items.reserve(viewControllers_.size());
+    for (const auto& controller : viewControllers_) items.push_back(controller->tabBarItem());
+    tabBar_->setItems(std::move(items));
+    tabBar_->setSelectedItem(selected_ ? selected_->tabBarItem() : nullptr);
+}
+
 int64_t UITabBarController::selectedIndex() const {
     const auto at = std::find(viewControllers_.begin(), viewControllers_.end(), selected_);
     return at == viewControllers_.end() ? notFound : static_cast<int64_t>(at - viewControllers_.begin());

@@ -60,6 +60,9 @@ public:
     // selected view then fills down to the bottom. Animated: the frames change in an animation
     // of the navigation controller's transition duration.
     void updateTabBarVisibility(bool animated);
+
+    // Called by a child whose tab bar item was replaced: the bar shows the new one.
+    void childTabBarItemDidChange();
     bool isTabBarHidden() const { return tabBarHidden_; }
 
     // MARK: UIViewController

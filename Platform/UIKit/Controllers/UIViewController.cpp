@@ -4,6 +4,7 @@
 #include "Platform/UIKit/Controllers/Detail/ControllerTransition.hpp"
 #include "Platform/UIKit/Controllers/Detail/PresentationRecord.hpp"
 #include "Platform/UIKit/Controllers/UINavigationItem.hpp"
+#include "Platform/UIKit/Controllers/UITabBarController.hpp"
 #include "Platform/UIKit/Controllers/UITabBarItem.hpp"
 #include "Platform/UIKit/UIScreen.hpp"
 #include "Platform/UIKit/View/Make.hpp"
@@ -79,7 +80,12 @@ std::shared_ptr<UITabBarItem> UIViewController::tabBarItem() {
     return tabBarItem_;
 }
 
-void UIViewController::setTabBarItem(std::shared_ptr<UITabBarItem> item) { tabBarItem_ = std::move(item); }
+void UIViewController::setTabBarItem(std::shared_ptr<UITabBarItem> item) {
+    tabBarItem_ = std::move(item);
+    if (const auto container = parent()) {
+        if (const auto tabs = container->asTabBarController()) tabs->childTabBarItemDidChange();
+    }
+}
 
 // MARK: Appearance
 

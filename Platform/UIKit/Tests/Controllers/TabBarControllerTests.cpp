@@ -214,6 +214,13 @@ TEST_F(TabBarControllerTests, TheBarShowsTheChildrensItemsAndTheirChanges) {
     EXPECT_EQ(views[1]->accessibilityLabel(), "Saved");
     children[2]->tabBarItem()->setBadgeValue(std::nullopt);
     EXPECT_EQ(views[2]->accessibilityValue(), std::nullopt);
+
+    // A new item in place of the old one reaches the bar, and the selection stays.
+    auto replacement = std::make_shared<UIKit::UITabBarItem>(std::string("Replaced"), nullptr);
+    children[0]->setTabBarItem(replacement);
+    EXPECT_EQ(tabs->tabBar()->items()[0], replacement);
+    EXPECT_EQ(tabs->tabBar()->selectedItem(), replacement);
+    EXPECT_EQ(tabs->tabBar()->itemViews()[0]->accessibilityLabel(), "Replaced");
 }
 
 TEST_F(TabBarControllerTests, NewControllersKeepTheSelectionWhileItStays) {
