@@ -1,26 +1,34 @@
 #include "Outside/Endpointry/DTOs/ReactionResourceTypeDTO.hpp"
 
+#include "Outside/Entityset/ReactionResourceType.hpp"
 #include "Platform/Base/RawEnum.hpp"
 
 namespace Endpointry {
 
 namespace {
 
-constexpr auto rawValues = Base::rawValueTable<ReactionResourceTypeDTO::Case, std::string_view>({
-    {ReactionResourceTypeDTO::recipe, "recipe"},
-    {ReactionResourceTypeDTO::comment, "comment"},
-    {ReactionResourceTypeDTO::tip, "tip"},
+using Model = Entityset::ReactionResourceType;
+
+// The model kind each known kind stands for; the texts are the model's, as the two are bridged by
+// raw value.
+constexpr auto modelCases = Base::rawValueTable<ReactionResourceTypeDTO::Case, Model::Case>({
+    {ReactionResourceTypeDTO::recipe, Model::recipe},
+    {ReactionResourceTypeDTO::comment, Model::comment},
+    {ReactionResourceTypeDTO::tip, Model::tip},
 });
-static_assert(rawValues.isOneToOne());
+static_assert(modelCases.isOneToOne());
 
 } // namespace
 
-ReactionResourceTypeDTO::ReactionResourceTypeDTO(Case value) : rawValue_(rawValues.rawValue(value)) {}
+ReactionResourceTypeDTO::ReactionResourceTypeDTO(Case value)
+    : rawValue_(Model(modelCases.rawValue(value)).rawValue()) {}
 
 std::optional<ReactionResourceTypeDTO::Case> ReactionResourceTypeDTO::knownCase() const {
-    return rawValues.fromRawValue(rawValue_);
+    const auto model = Model::fromRawValue(rawValue_);
+    if (!model) return std::nullopt;
+    return modelCases.fromRawValue(*model);
 }
 
-std::span<const ReactionResourceTypeDTO::Case> ReactionResourceTypeDTO::knownCases() { return rawValues.allCases(); }
+std::span<const ReactionResourceTypeDTO::Case> ReactionResourceTypeDTO::knownCases() { return modelCases.allCases(); }
 
 } // namespace Endpointry
