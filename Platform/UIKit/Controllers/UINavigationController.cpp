@@ -124,9 +124,13 @@ std::shared_ptr<UIViewController> UINavigationController::visibleViewController(
 
 std::shared_ptr<UIGestureRecognizer> UINavigationController::interactivePopGestureRecognizer() const { return popGesture_; }
 
-bool UINavigationController::refuseWhileTransitioning(const char* what) const {
+bool UINavigationController::isTransitioning() const {
     const auto running = navigationTransition_.lock();
-    if (!running || running->hasEnded()) return false;
+    return running && !running->hasEnded();
+}
+
+bool UINavigationController::refuseWhileTransitioning(const char* what) const {
+    if (!isTransitioning()) return false;
     refuse(std::string(what) + " refused on " + debugName() + ": a navigation transition is in progress");
     return true;
 }
@@ -348,21 +352,17 @@ void UINavigationController::updateTabBarVisibility(bool animated) {
 // MARK: Bars
 
 void UINavigationController::setNavigationBarHidden(bool hidden, bool animated) {
-    if (hidden == navigationBarHidden_) return;
-    navigationBarHidden_ = hidden;
-    navigationBar_->setHidden(hidden);
-    if (!isViewLoaded()) return;
-    if (animated && isOnScreen()) {
-        UIView::animate(hideShowBarDuration, [this] { layoutBars(); });
-    } else {
-        layoutBars();
-    }
+    setBarHidden(*navigationBar_, navigationBarHidden_, hidden, animated);
 }
 
 void UINavigationController::setToolbarHidden(bool hidden, bool animated) {
-    if (hidden == toolbarHidden_) return;
-    toolbarHidden_ = hidden;
-    toolbar_->setHidden(hidden);
+    setBarHidden(*toolbar_, toolbarHidden_, hidden, animated);
+}
+
+void UINavigationController::setBarHidden(UIView& bar, bool& flag, bool hidden, bool animated) {
+    if (hidden == flag) return;
+    flag = hidden;
+    bar.setHidden(hidden);
     if (!isViewLoaded()) return;
     if (animated && isOnScreen()) {
         UIView::animate(hideShowBarDuration, [this] { layoutBars(); });
@@ -393,8 +393,7 @@ void UINavigationController::layoutBars() {
     const CoreGraphics::CGFloat toolbarHeight = UIToolbar::barHeight + insets.bottom;
     toolbar_->setFrame({0, bounds.size.height - toolbarHeight, bounds.size.width, toolbarHeight});
     // A running transition owns the frames of the views it moves.
-    const auto running = navigationTransition_.lock();
-    if (running && !running->hasEnded()) return;
+    if (isTransitioning()) return;
     if (shown_) {
         if (const auto shownView = shown_->viewIfLoaded(); shownView && shownView->superview() == contentView_) {
             shownView->setFrame(contentFrame());
@@ -405,9 +404,7 @@ void UINavigationController::layoutBars() {
 // MARK: The pop gesture
 
 bool UINavigationController::popGestureMayBegin() const {
-    if (viewControllers_.size() < 2 || !isOnScreen()) return false;
-    const auto running = navigationTransition_.lock();
-    return !running || running->hasEnded();
+    return viewControllers_.size() >= 2 && isOnScreen() && !isTransitioning();
 }
 
 void UINavigationController::popGestureChanged(UIScreenEdgePanGestureRecognizer& gesture) {

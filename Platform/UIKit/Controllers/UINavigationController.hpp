@@ -127,7 +127,9 @@ private:
     bool apply(std::vector<std::shared_ptr<UIViewController>> controllers, bool animated,
                UINavigationControllerOperation operation,
                std::shared_ptr<UIPercentDrivenInteractiveTransition> gestureInteraction = nullptr);
+    bool isTransitioning() const;
     bool refuseWhileTransitioning(const char* what) const;
+    void setBarHidden(UIView& bar, bool& flag, bool hidden, bool animated);
     bool isOnScreen() const;
     // Puts the top controller's view in place without a transition.
     void installTop();

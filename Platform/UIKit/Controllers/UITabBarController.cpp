@@ -73,10 +73,7 @@ void UITabBarController::setViewControllers(std::vector<std::shared_ptr<UIViewCo
         joined.push_back(controller);
     }
 
-    std::vector<std::shared_ptr<UITabBarItem>> items;
-    items.reserve(viewControllers_.size());
-    for (const auto& controller : viewControllers_) items.push_back(controller->tabBarItem());
-    tabBar_->setItems(std::move(items), animated);
+    showItems(animated);
 
     const auto from = selected_;
     if (!selected_ || !detail::contains(viewControllers_, selected_.get())) {
@@ -98,11 +95,15 @@ void UITabBarController::setViewControllers(std::vector<std::shared_ptr<UIViewCo
 }
 
 void UITabBarController::childTabBarItemDidChange() {
+    showItems(false);
+    tabBar_->setSelectedItem(selected_ ? selected_->tabBarItem() : nullptr);
+}
+
+void UITabBarController::showItems(bool animated) {
     std::vector<std::shared_ptr<UITabBarItem>> items;
     items.reserve(viewControllers_.size());
     for (const auto& controller : viewControllers_) items.push_back(controller->tabBarItem());
-    tabBar_->setItems(std::move(items));
-    tabBar_->setSelectedItem(selected_ ? selected_->tabBarItem() : nullptr);
+    tabBar_->setItems(std::move(items), animated);
 }
 
 int64_t UITabBarController::selectedIndex() const {
@@ -198,20 +199,24 @@ void UITabBarController::loadView() {
     layoutContent();
 }
 
+CGFloat UITabBarController::tabBarHeight() const {
+    const auto& view = viewIfLoaded();
+    return UITabBar::barHeight + (view ? view->safeAreaInsets().bottom : 0);
+}
+
 CGRect UITabBarController::contentFrame() const {
     const auto& view = viewIfLoaded();
     if (!view) return CGRect::zero();
     const CGRect area = view->bounds();
     if (tabBarHidden_) return area;
-    const CGFloat barHeight = UITabBar::barHeight + view->safeAreaInsets().bottom;
-    return {area.origin, {area.size.width, std::max<CGFloat>(0, area.size.height - barHeight)}};
+    return {area.origin, {area.size.width, std::max<CGFloat>(0, area.size.height - tabBarHeight())}};
 }
 
 void UITabBarController::layoutContent() {
     const auto& view = viewIfLoaded();
     if (!view) return;
     const CGRect area = view->bounds();
-    const CGFloat barHeight = UITabBar::barHeight + view->safeAreaInsets().bottom;
+    const CGFloat barHeight = tabBarHeight();
     tabBar_->setFrame({{area.origin.x, area.origin.y + area.size.height - barHeight}, {area.size.width, barHeight}});
     if (selected_) {
         if (const auto& shown = selected_->viewIfLoaded(); shown && shown->superview() == view) shown->setFrame(contentFrame());

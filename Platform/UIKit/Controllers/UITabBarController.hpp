@@ -88,6 +88,9 @@ private:
     void switchShown(const std::shared_ptr<UIViewController>& from, const std::shared_ptr<UIViewController>& to);
     void layoutContent();
     CoreGraphics::CGRect contentFrame() const;
+    // The bar with the safe area below it.
+    CoreGraphics::CGFloat tabBarHeight() const;
+    void showItems(bool animated);
     void refuseTabs(const std::string& message) const;
 
     std::vector<std::shared_ptr<UIViewController>> viewControllers_;
