@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Platform/UIKit/NSAttributedString.hpp"
+#include "Platform/UIKit/NSMutableAttributedString.hpp"
+
+namespace LumoCore {
+
+// A mutable copy of the text with its attributes, as the mutable type.
+inline UIKit::NSMutableAttributedString typedMutableCopy(const UIKit::NSAttributedString& string) {
+    return string.mutableCopy();
+}
+
+} // namespace LumoCore
