@@ -20,7 +20,8 @@ using CoreGraphics::CGSize;
 
 bool hasLabel(const LayoutState& state) { return state.label && !state.label->empty(); }
 
-CGFloat zeroIfNaN(CGFloat value) { return std::isnan(value) ? 0 : value; }
+// As the control stores its insets, so the class-level size and a live button agree.
+CGFloat zeroIfNotFinite(CGFloat value) { return std::isfinite(value) ? value : 0; }
 
 } // namespace
 
@@ -68,8 +69,8 @@ std::optional<ContentArrangement> LayoutState::calculateContentArrangement() con
 UIKit::NSDirectionalEdgeInsets LayoutState::calculatePreferredContentViewInsets() const {
     if (const auto* fixed = baseAppearance.contentViewInsetStyle.as<ContentInsetStyle::Fixed>()) {
         const UIKit::NSDirectionalEdgeInsets& insets = fixed->insets;
-        return {zeroIfNaN(insets.top), zeroIfNaN(insets.leading), zeroIfNaN(insets.bottom),
-                zeroIfNaN(insets.trailing)};
+        return {zeroIfNotFinite(insets.top), zeroIfNotFinite(insets.leading), zeroIfNotFinite(insets.bottom),
+                zeroIfNotFinite(insets.trailing)};
     }
     const bool withLabel = hasLabel(*this);
     if (icon && withLabel) return {8, 12, 8, 16};

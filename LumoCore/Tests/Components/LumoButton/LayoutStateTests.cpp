@@ -179,9 +179,11 @@ TEST_F(ButtonLayoutState, ContextualInsetsDependOnTheContentFixedOnesDoNot) {
 
 TEST_F(ButtonLayoutState, OddFixedInsetsGiveDefinedInsets) {
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
     BaseAppearance odd = BaseAppearance::default_();
-    odd.contentViewInsetStyle = ContentInsetStyle::fixed({nan, -4, 6, nan});
-    // Not-a-number counts as no inset; negative insets are kept, as they widen the content area.
+    odd.contentViewInsetStyle = ContentInsetStyle::fixed({nan, -4, 6, inf});
+    // What is not a finite number counts as no inset; negative insets are kept, as they widen the
+    // content area.
     EXPECT_EQ(state("Save", icon, odd).calculatePreferredContentViewInsets(), (NSDirectionalEdgeInsets{0, -4, 6, 0}));
 }
 
