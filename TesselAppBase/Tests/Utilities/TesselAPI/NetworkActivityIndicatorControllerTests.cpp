@@ -39,6 +39,9 @@ private:
 
 class NetworkActivityIndicatorControllerTest : public testing::Test {
 protected:
+    // Earlier tests may leave work on the main queue (a pending layout pass); the counts below are
+    // of this test's own tasks.
+    void SetUp() override { Dispatch::MainQueue::drain(); }
     void TearDown() override { Dispatch::MainQueue::drain(); }
 
     void show() const { center->post(Endpointry::TesselAPI::showNetworkActivityIndicatorEvent()); }
