@@ -1,10 +1,9 @@
 #include "LumoCore/Main/Typography/LumoTextStyle.hpp"
 
 #include "Platform/Base/Hash.hpp"
+#include "Platform/Foundation/Text/DoubleDescription.hpp"
 
 #include <array>
-#include <charconv>
-#include <cmath>
 
 namespace LumoCore {
 
@@ -38,27 +37,6 @@ constexpr std::array preferred{
     LumoTextStyle::title24Semibold(),
 };
 
-// The platform's default text of a floating-point number: the shortest digits that read back,
-// with at least one decimal ("14.0"), in exponent form from 2^53 up and below 1e-4.
-void appendNumber(std::string& text, double value) {
-    if (std::isnan(value)) {
-        text += "nan";
-        return;
-    }
-    if (std::isinf(value)) {
-        text += value < 0 ? "-inf" : "inf";
-        return;
-    }
-    const double magnitude = std::fabs(value);
-    const bool exponent = magnitude != 0 && (magnitude >= 9007199254740992.0 || magnitude < 1e-4);
-    char buffer[40];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      exponent ? std::chars_format::scientific : std::chars_format::fixed);
-    const std::string_view digits(buffer, std::size_t(result.ptr - buffer));
-    text += digits;
-    if (!exponent && digits.find('.') == std::string_view::npos) text += ".0";
-}
-
 } // namespace
 
 std::span<const LumoTextStyle> LumoTextStyle::preferredStyles() { return preferred; }
@@ -66,7 +44,7 @@ std::span<const LumoTextStyle> LumoTextStyle::preferredStyles() { return preferr
 std::string LumoTextStyle::description() const {
     std::string text(weight_.name());
     text += '@';
-    appendNumber(text, baseSize_);
+    text += Foundation::doubleDescription(baseSize_);
     text += "pt";
     return text;
 }

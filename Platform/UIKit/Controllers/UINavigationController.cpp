@@ -295,7 +295,16 @@ bool UINavigationController::apply(Controllers controllers, bool animated, UINav
             told->navigationControllerWillShow(*controller, *to, animated);
         }
     };
-    setup.didEnd = [weakSelf, old, removed, added, from, to, animated, onScreen, settle](bool completed) {
+    // Cancelled: the stack is what it was before the coordinator's completions run, as the
+    // platform has it, so they see the screen that stays.
+    setup.willEnd = [weakSelf, old, from](bool completed) {
+        const auto controller = weakSelf.lock();
+        if (!controller || completed) return;
+        controller->viewControllers_ = old;
+        controller->updateBarItems(false);
+        controller->announced_ = from;
+    };
+    setup.didEnd = [weakSelf, removed, added, to, animated, onScreen, settle](bool completed) {
         const auto controller = weakSelf.lock();
         if (!controller) return;
         if (completed) {
@@ -308,10 +317,7 @@ bool UINavigationController::apply(Controllers controllers, bool animated, UINav
             }
             return;
         }
-        // Cancelled: the stack is what it was, and the controllers that were leaving stay.
-        controller->viewControllers_ = old;
-        controller->updateBarItems(false);
-        controller->announced_ = from;
+        // Cancelled: the controllers that were leaving stay.
         for (const auto& leaving : removed) leaving->didMove(controller);
         for (const auto& arriving : added) {
             arriving->willMove(nullptr);

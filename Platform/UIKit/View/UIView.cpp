@@ -420,6 +420,7 @@ void UIView::autoresizeSubviews(CGSize oldSize) {
 // MARK: Direction, traits, margins, safe area
 
 void UIView::setSemanticContentAttribute(UISemanticContentAttribute attribute) {
+    noteExplicitValue("semanticContentAttribute");
     if (attribute == semanticContentAttribute_) return;
     semanticContentAttribute_ = attribute;
     detail::layoutDirectionDidChange(*this);

@@ -38,6 +38,7 @@ std::shared_ptr<ControllerTransition> ChildTransition::run(Setup setup) {
     transition.toInitialFrame = toFrame;
     transition.toFinalFrame = toFrame;
     transition.participants = {container, from, to};
+    transition.willEnd = std::move(setup.willEnd);
     transition.didEnd = [shown, from, to, fromView, toView, containerView,
                          didEnd = std::move(setup.didEnd)](bool completed) {
         if (completed) {

@@ -43,6 +43,8 @@ public:
         bool toViewBehind = false;
         // Runs once the coordinator exists, before the appearance callbacks.
         std::function<void()> willBegin;
+        // Before the coordinator's completions (see ControllerTransition::Setup::willEnd).
+        std::function<void(bool completed)> willEnd;
         std::function<void(bool completed)> didEnd;
     };
 

@@ -127,6 +127,7 @@ void ControllerTransition::completeTransition(bool didComplete) {
     if (!didComplete) cancelled_ = true;
     const auto keep = shared_from_this();
     Context context = *this;
+    if (auto willEnd = std::exchange(setup_.willEnd, nullptr)) willEnd(didComplete);
     for (const auto& completion : std::exchange(completions_, {})) {
         if (completion) completion(context);
     }

@@ -22,7 +22,7 @@ namespace UIKit::detail {
 // an animation of the same duration); an interactive transition hands the context to the
 // interaction controller instead, and the animation runs when the interaction finishes or is
 // cancelled. When the animation controller calls completeTransition, the coordinator's
-// completions run (isCancelled() true for a cancelled one), the participants lose the
+// owner's `willEnd` runs, the completions run (isCancelled() true for a cancelled one), the participants lose the
 // coordinator, the owner's `didEnd` runs, then animationEnded. A transition that is not
 // animated runs all of it inside start(), alongside blocks without animation. A transition is
 // interactive from the moment it is made when it has an interaction controller (and animates).
@@ -54,6 +54,9 @@ public:
         // Controllers whose transitionCoordinator() (and their children's) is this one while it
         // runs.
         std::vector<std::shared_ptr<UIViewController>> participants;
+        // The owner's bookkeeping at the end, before the coordinator's completions run (a
+        // cancelled pop puts its stack back here, so the completions see the screen that stays).
+        std::function<void(bool completed)> willEnd;
         // The owner's bookkeeping once the transition is over.
         std::function<void(bool completed)> didEnd;
     };

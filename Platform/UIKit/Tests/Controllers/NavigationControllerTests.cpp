@@ -438,3 +438,28 @@ TEST_F(NavigationControllerTests, TheBarAndToolbarComeFromTheClassesGiven) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(NavigationControllerTests, ACancelledPopsCompletionsSeeTheStackThatStays) {
+    auto a = screen("A");
+    shownStack(a);
+    auto b = screen("B");
+    navigation->pushViewController(b, false);
+    std::vector<std::string> tops;
+    delegate->onWillShow = [&](UINavigationController& nav, UIViewController& shown) {
+        shown.transitionCoordinator()->animate(nullptr, [&tops, &nav](Context) {
+            tops.push_back(nav.topViewController()->title().value_or("?"));
+        });
+    };
+    UIKit::Testing::swipeBack(*window, 0.2, 1.0);
+    pass(UINavigationController::transitionDuration);
+    EXPECT_EQ(tops, std::vector<std::string>{"B"});
+    EXPECT_EQ(navigation->navigationBar()->topItem(), b->navigationItem());
+    UIKit::Testing::swipeBack(*window, 0.8, 0.3);
+    pass(UINavigationController::transitionDuration);
+    EXPECT_EQ(tops, (std::vector<std::string>{"B", "A"}));
+    delegate->onWillShow = nullptr;
+}
+
+} // namespace

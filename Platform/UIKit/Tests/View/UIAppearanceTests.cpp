@@ -1,3 +1,4 @@
+#include "Platform/UIKit/View/AppearanceSemanticContentAttribute.hpp"
 #include "Platform/UIKit/View/Make.hpp"
 #include "Platform/UIKit/View/UIAppearance.hpp"
 #include "Platform/UIKit/View/UIView.hpp"
@@ -116,6 +117,21 @@ TEST_F(UIAppearanceTests, TheMostSpecificContainmentAndClassWin) {
     toolbar->removeFromSuperview();
     window->addSubview(toolbar);
     EXPECT_EQ(inBarInToolbar->caption(), "in bar in toolbar");
+}
+
+TEST_F(UIAppearanceTests, TheSemanticContentAttributeOfEveryViewReadsBackAndReachesViewsEnteringAWindow) {
+    EXPECT_EQ(UIKit::appearanceSemanticContentAttribute(), UIKit::UISemanticContentAttribute::unspecified);
+    UIKit::setAppearanceSemanticContentAttribute(UIKit::UISemanticContentAttribute::forceRightToLeft);
+    EXPECT_EQ(UIKit::appearanceSemanticContentAttribute(), UIKit::UISemanticContentAttribute::forceRightToLeft);
+    auto plain = make<UIView>();
+    auto own = make<UIView>();
+    own->setSemanticContentAttribute(UIKit::UISemanticContentAttribute::forceLeftToRight);
+    window->addSubview(plain);
+    window->addSubview(own);
+    EXPECT_EQ(plain->semanticContentAttribute(), UIKit::UISemanticContentAttribute::forceRightToLeft);
+    EXPECT_EQ(own->semanticContentAttribute(), UIKit::UISemanticContentAttribute::forceLeftToRight) << "its own stays";
+    UIKit::setAppearanceSemanticContentAttribute(UIKit::UISemanticContentAttribute::unspecified);
+    EXPECT_EQ(UIKit::appearanceSemanticContentAttribute(), UIKit::UISemanticContentAttribute::unspecified);
 }
 
 } // namespace

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Platform/UIKit/View/UISemanticContentAttribute.hpp"
+
+namespace UIKit {
+
+// UIView.appearance().semanticContentAttribute, read and written as a value: what the proxy of
+// every view holds (unspecified until set). Writing records the proxy value, so views take it as
+// they enter a window; an attribute a view set itself stays. Main thread only.
+UISemanticContentAttribute appearanceSemanticContentAttribute();
+void setAppearanceSemanticContentAttribute(UISemanticContentAttribute attribute);
+
+} // namespace UIKit

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "Platform/UIKit/Controllers/UINavigationController.hpp"
+#include "Platform/UIKit/Controllers/UINavigationControllerDelegate.hpp"
+#include "Platform/UIKit/Gestures/UIGestureRecognizerDelegate.hpp"
+#include "Platform/UIKit/NSAttributedStringAttributes.hpp"
+#include "Platform/UIKit/UIColor.hpp"
+#include "Platform/UIKit/UIImage.hpp"
+
+#include <memory>
+
+namespace TesselAppBase {
+
+class NavigationBar;
+
+// The stack the host's screens are pushed onto. Its bar is a NavigationBar; each screen's
+// NavigationPreferences give the bar's background (sliding with the push or pop) and tint
+// (changing over 0.2 seconds) whenever the screen is about to show; back buttons show only the
+// chevron; large titles stay off unless a screen asks for one; either screen of a transition may
+// give its animator; the swipe back never begins on the root, during an animated transition or on
+// a screen that forbids it. The controller is its own navigation delegate and the delegate of its
+// pop gesture. Made with UIKit::make<NavigationController>(); main thread only.
+class NavigationController : public UIKit::UINavigationController,
+                             public UIKit::UINavigationControllerDelegate,
+                             public UIKit::UIGestureRecognizerDelegate {
+public:
+    // How long the bar's tint takes to change when a screen is shown animated.
+    static constexpr double tintAnimationDuration = 0.2;
+
+    NavigationController();
+    // The stack starts with the controller (set without animation).
+    explicit NavigationController(std::shared_ptr<UIKit::UIViewController> rootViewController);
+
+    // The chevron of LumoCore's icons, loaded once per process; null when the asset is missing
+    // (the bar then shows the platform's indicator).
+    static const UIKit::UIImageRef& backIndicatorImage();
+    // The bar title in the 18-point semibold style at the standard text size, in the primary text
+    // colour whatever the tint. Built on every read.
+    static UIKit::NSAttributedStringAttributes titleTextAttributes();
+    // The same for bar button titles in the 16-point button style, without a colour, so they take
+    // the tint. Built on every read.
+    static UIKit::NSAttributedStringAttributes barButtonTitleAttributes();
+    // Sets the title attributes of bar button items in NavigationBars (normal and highlighted).
+    // The first controller whose view loads calls it once per process; a call here always applies.
+    static void applyUIBarButtonItemAppearance();
+
+    // Only the controller itself may be its delegate: another object is refused with an
+    // assertion failure and the controller stays its own delegate.
+    void setDelegate(const std::shared_ptr<UIKit::UINavigationControllerDelegate>& delegate) override;
+
+    // The top screen decides the status bar.
+    std::shared_ptr<UIKit::UIViewController> childForStatusBarStyle() const override;
+    std::shared_ptr<UIKit::UIViewController> childForStatusBarHidden() const override;
+
+    // An override calls the base.
+    void viewDidLoad() override;
+
+    // MARK: UINavigationControllerDelegate (called by the platform)
+
+    void navigationControllerWillShow(UIKit::UINavigationController& navigationController,
+                                      UIKit::UIViewController& viewController, bool animated) override;
+    std::shared_ptr<UIKit::UIViewControllerAnimatedTransitioning> navigationControllerAnimationControllerFor(
+        UIKit::UINavigationController& navigationController, UIKit::UINavigationControllerOperation operation,
+        const std::shared_ptr<UIKit::UIViewController>& from, const std::shared_ptr<UIKit::UIViewController>& to) override;
+
+    // MARK: UIGestureRecognizerDelegate (called by the platform)
+
+    bool gestureRecognizerShouldBegin(UIKit::UIGestureRecognizer& recognizer) override;
+
+protected:
+    void setUp() override;
+
+private:
+    friend void setNeedsNavigationBarAppearanceUpdate(UIKit::UIViewController& controller);
+
+    std::shared_ptr<NavigationBar> customNavigationBar() const;
+    void setupNavigationBarAppearance();
+    void updateNavigationBarTintColor(const UIKit::UIColorRef& tintColor, bool forceAnimationDuration);
+    void updateNavigationBarButtonItemTintColor(const UIKit::UIColorRef& tintColor, double duration = 0);
+    void updateNavigationBar(UIKit::UIViewController& controller, bool animated, bool forceAnimationsIfNeeded);
+    void updateNavigationBarBackground(UIKit::UIViewController& controller, bool animated);
+
+    // Taken over in setUp, once the bar exists.
+    std::shared_ptr<UIKit::UIViewController> rootViewController_;
+};
+
+} // namespace TesselAppBase

@@ -1,0 +1,11 @@
+#include "TesselAppBase/Main/Navigation/NavigationCoordinator.hpp"
+
+namespace TesselAppBase {
+
+void NavigationCoordinator::viewDidLoad() {
+    NavigationController::viewDidLoad();
+    // A stack given before the view loaded stays.
+    if (viewControllers().empty()) setViewControllers(instantiateInitialViewControllers(), false);
+}
+
+} // namespace TesselAppBase
