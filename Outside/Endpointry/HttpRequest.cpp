@@ -6,7 +6,7 @@ namespace Endpointry {
 
 namespace {
 
-constexpr auto headerNames = Base::rawValueTable<HttpRequest::HeaderName, std::string_view>({
+constexpr auto headerNames = Base::rawValueTable<HttpRequest::HeaderName::Case, std::string_view>({
     {HttpRequest::HeaderName::accept, "Accept"},
     {HttpRequest::HeaderName::authorization, "Authorization"},
     {HttpRequest::HeaderName::contentType, "Content-Type"},
@@ -20,15 +20,13 @@ static_assert(headerNames.isOneToOne());
 
 } // namespace
 
-std::string_view HttpRequest::HeaderName::rawValue() const {
-    return headerNames.rawValue(*this);
+HttpRequest::HeaderName::HeaderName(Case value) : rawValue_(headerNames.rawValue(value)) {}
+
+std::optional<HttpRequest::HeaderName::Case> HttpRequest::HeaderName::knownCase() const {
+    return headerNames.fromRawValue(rawValue_);
 }
 
-std::optional<HttpRequest::HeaderName> HttpRequest::HeaderName::fromRawValue(std::string_view raw) {
-    return headerNames.fromRawValue(raw);
-}
-
-std::span<const HttpRequest::HeaderName> HttpRequest::HeaderName::allCases() {
+std::span<const HttpRequest::HeaderName::Case> HttpRequest::HeaderName::knownCases() {
     return headerNames.allCases();
 }
 

@@ -6,11 +6,14 @@
 #include "Platform/Foundation/URLSession/HTTPHeaderFields.hpp"
 #include "Platform/Foundation/URLs/URLQueryItem.hpp"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Endpointry {
@@ -20,7 +23,8 @@ namespace Endpointry {
 // query items (encoded by the client), the JSON body and the credential it needs; the client adds
 // the host and its header fields, then hands the request to each middleware in turn.
 struct HttpRequest {
-    // The header fields the client writes.
+    // A header field's name. Open: any name is held (a middleware or an outside client adds its
+    // own); the fields the client writes itself have a case.
     class HeaderName {
     public:
         enum Case : std::uint8_t {
@@ -34,16 +38,21 @@ struct HttpRequest {
             countryCode,
         };
 
-        constexpr HeaderName(Case value) : value_(value) {}
-        constexpr operator Case() const { return value_; }
+        HeaderName(Case value);
+        // Any name, known or not, unchanged.
+        explicit HeaderName(std::string rawValue) : rawValue_(std::move(rawValue)) {}
 
         // The field's name on the wire ("X-Provider-ID").
-        std::string_view rawValue() const;
-        static std::optional<HeaderName> fromRawValue(std::string_view raw);
-        static std::span<const HeaderName> allCases();
+        const std::string& rawValue() const { return rawValue_; }
+        std::optional<Case> knownCase() const;
+        // Always a name: every text is one.
+        static std::optional<HeaderName> fromRawValue(std::string_view raw) { return HeaderName(std::string(raw)); }
+        static std::span<const Case> knownCases();
+
+        friend bool operator==(const HeaderName&, const HeaderName&) = default;
 
     private:
-        Case value_;
+        std::string rawValue_;
     };
 
     HttpMethod method = HttpMethod::get;
@@ -65,3 +74,10 @@ struct HttpRequest {
 };
 
 } // namespace Endpointry
+
+template <>
+struct std::hash<Endpointry::HttpRequest::HeaderName> {
+    std::size_t operator()(const Endpointry::HttpRequest::HeaderName& name) const noexcept {
+        return std::hash<std::string>{}(name.rawValue());
+    }
+};

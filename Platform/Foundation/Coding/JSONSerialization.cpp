@@ -83,6 +83,8 @@ AnyValue parse(const char* bytes, std::size_t length, JSONSerialization::Reading
         bytes += 3;
         length -= 3;
     }
+    // Nothing to read; also keeps a null pointer of empty data away from the parser's copy.
+    if (length == 0) throwReadError(simdjson::EMPTY);
     simdjson::dom::element root;
     const simdjson::error_code error =
         threadParser().parse(reinterpret_cast<const std::uint8_t*>(bytes), length, true).get(root);
