@@ -10,6 +10,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <ctime>
 #include <string>
 
 namespace {
@@ -64,6 +68,54 @@ void bundleLookup(benchmark::State& state) {
     }
 }
 BENCHMARK(bundleLookup);
+
+// The accessor and the lookup underneath in alternating batches on one thread, timed by the
+// thread's CPU time so that other processes on a busy machine weigh on both alike; cost_ratio is
+// the accessor's cost over the lookup's (the goal: at most 2).
+void accessorAgainstBundleLookup(benchmark::State& state) {
+    prepare();
+    const auto folder = TesselResources::localizationBundle(Core::Region(Core::Region::us).localization());
+    if (!folder) return state.SkipWithError("no English folder");
+    constexpr int batch = 256;
+    auto cpuNow = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+    };
+    std::chrono::nanoseconds accessorTime{}, lookupTime{};
+    auto timeAccessor = [&] {
+        const auto start = cpuNow();
+        for (int i = 0; i < batch; ++i) {
+            std::string text = localizable::commonCancel();
+            benchmark::DoNotOptimize(text);
+        }
+        accessorTime += cpuNow() - start;
+    };
+    auto timeLookup = [&] {
+        const auto start = cpuNow();
+        for (int i = 0; i < batch; ++i) {
+            std::string text = folder->localizedString("common.cancel", "__FALLBACK__", "Localizable");
+            benchmark::DoNotOptimize(text);
+        }
+        lookupTime += cpuNow() - start;
+    };
+    std::int64_t rounds = 0;
+    for (auto _ : state) {
+        if (rounds++ % 2) {
+            timeAccessor();
+            timeLookup();
+        } else {
+            timeLookup();
+            timeAccessor();
+        }
+    }
+    const double calls = static_cast<double>(std::max<std::int64_t>(rounds, 1) * batch);
+    state.counters["accessor_ns"] = static_cast<double>(accessorTime.count()) / calls;
+    state.counters["lookup_ns"] = static_cast<double>(lookupTime.count()) / calls;
+    state.counters["cost_ratio"] =
+        static_cast<double>(accessorTime.count()) / static_cast<double>(std::max<std::int64_t>(lookupTime.count(), 1));
+}
+BENCHMARK(accessorAgainstBundleLookup);
 
 // Throughput: the items per second of all threads together.
 void accessorWithoutArgumentsFromThreads(benchmark::State& state) {

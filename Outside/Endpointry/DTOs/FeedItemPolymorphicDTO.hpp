@@ -15,10 +15,12 @@
 #include "Outside/Endpointry/DTOs/FeedTipsCollectionDTO.hpp"
 #include "Outside/Endpointry/DTOs/FeedTopCooksnappedRecipesCollectionDTO.hpp"
 #include "Outside/Endpointry/DTOs/FeedUserDTO.hpp"
+#include "Outside/Endpointry/Detail/Boxed.hpp"
 #include "Platform/Foundation/Coding/Decoder.hpp"
 
 #include <cstddef>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -55,11 +57,16 @@ public:
 
     template <class Case>
     bool is() const {
-        return std::holds_alternative<Case>(value_);
+        return std::holds_alternative<Stored<Case>>(value_);
     }
     template <class Case>
     const Case* as() const {
-        return std::get_if<Case>(&value_);
+        const auto* stored = std::get_if<Stored<Case>>(&value_);
+        if constexpr (isBoxed<Case>) {
+            return stored ? &stored->value() : nullptr;
+        } else {
+            return stored;
+        }
     }
     // The position of the kind in the declared order; `Other` comes last.
     std::size_t index() const { return value_.index(); }
@@ -71,8 +78,19 @@ public:
     friend bool operator==(const FeedItemPolymorphicDTO&, const FeedItemPolymorphicDTO&) = default;
 
 private:
-    using Storage = std::variant<FeedCommentDTO, FeedCommentAttachmentDTO, FeedCooksnapCollectionDTO, FeedSeasonalRecipesCarouselDTO, FeedReactionDTO, FeedRecipeDTO, FeedSeasonalIngredientDTO, FeedRecommendedCollectionDTO, FeedTipDTO, FeedTipsCollectionDTO, FeedContestDTO, FeedTopCooksnappedRecipesCollectionDTO, FeedUserDTO, FeedCooksCarouselDTO, FeedChallengesCollectionDTO,
-                                 Other>;
+    // The large kinds live on the heap, so that a page's list of side-loaded objects, mostly
+    // users and tips beside recipes, does not give every object the size of a recipe.
+    template <class Case>
+    static constexpr bool isBoxed = sizeof(Case) > 64;
+    template <class Case>
+    using Stored = std::conditional_t<isBoxed<Case>, detail::Boxed<Case>, Case>;
+
+    using Storage = std::variant<Stored<FeedCommentDTO>, Stored<FeedCommentAttachmentDTO>, Stored<FeedCooksnapCollectionDTO>,
+                                 Stored<FeedSeasonalRecipesCarouselDTO>, Stored<FeedReactionDTO>, Stored<FeedRecipeDTO>,
+                                 Stored<FeedSeasonalIngredientDTO>, Stored<FeedRecommendedCollectionDTO>, Stored<FeedTipDTO>,
+                                 Stored<FeedTipsCollectionDTO>, Stored<FeedContestDTO>,
+                                 Stored<FeedTopCooksnappedRecipesCollectionDTO>, Stored<FeedUserDTO>,
+                                 Stored<FeedCooksCarouselDTO>, Stored<FeedChallengesCollectionDTO>, Other>;
     explicit FeedItemPolymorphicDTO(Storage value) : value_(std::move(value)) {}
 
     Storage value_;

@@ -94,4 +94,33 @@ TEST(GuestFeed, APageDecodesWithItsSideLoadedRecipesAndKeepsUnknownTexts) {
     EXPECT_EQ(std::any_cast<Endpointry::FeedItemsResultDTO>(decoded), Endpointry::FeedItemsResultDTO{});
 }
 
+TEST(GuestFeed, SideLoadedObjectsCopyAndCompareByValue) {
+    using Endpointry::FeedItemPolymorphicDTO;
+    using Endpointry::FeedRecipeDTO;
+    const auto objects = Foundation::JSONDecoder().decode<std::vector<FeedItemPolymorphicDTO>>(Foundation::Data::fromString(R"([
+        {"type": "recipe", "id": 9, "url": "https://example.com/recipes/9", "title": "Soup"},
+        {"type": "recipe", "id": 9, "url": "https://example.com/recipes/9", "title": "Stew"},
+        {"type": "user", "id": 2, "name": "Ann", "href": "https://example.com/users/2", "kitova_id": "ann",
+         "published_cooksnaps_count": 1, "published_recipes_count": 4},
+        {"type": "feeds/contest", "id": 3}
+    ])"));
+    ASSERT_EQ(objects.size(), 4u);
+    const FeedItemPolymorphicDTO& soup = objects[0];
+    const FeedItemPolymorphicDTO& stew = objects[1];
+
+    auto copy = soup;
+    EXPECT_EQ(copy, soup);
+    EXPECT_NE(copy.as<FeedRecipeDTO>(), soup.as<FeedRecipeDTO>());
+    EXPECT_NE(stew, soup);
+    EXPECT_NE(objects[2], soup);
+    EXPECT_EQ(objects[3], FeedItemPolymorphicDTO(objects[3]));
+
+    copy = stew;
+    EXPECT_EQ(copy.as<FeedRecipeDTO>()->title, "Stew");
+    EXPECT_EQ(soup.as<FeedRecipeDTO>()->title, "Soup");
+    copy = objects[2];
+    EXPECT_EQ(copy.as<FeedRecipeDTO>(), nullptr);
+    EXPECT_EQ(copy.as<Endpointry::FeedUserDTO>()->name, "Ann");
+}
+
 } // namespace

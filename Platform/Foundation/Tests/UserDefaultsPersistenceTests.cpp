@@ -577,7 +577,20 @@ TEST_F(UserDefaultsPersistenceTests, AnotherProcessesWritesAreSeenByTheNextReads
     }
 }
 
-// Run by AnotherProcessesWritesAreSeenByTheNextReadsOrAtOnceBySynchronize in a process of its own.
+TEST_F(UserDefaultsPersistenceTests, AnotherProcessesWriteRaisesTheChangeGenerationOnceTaken) {
+    auto defaults = suite("group.shared");
+    defaults->set("old", "shared");
+    ASSERT_TRUE(defaults->synchronize());
+    const std::uint64_t before = defaults->changeGeneration();
+
+    ASSERT_EQ(runChildTest("UserDefaultsPersistenceChild.ChangesWhatTheParentHolds", sandbox_.root()), 0);
+    // The generation alone notices the file, with no value read in between.
+    EXPECT_TRUE(eventually([&] { return defaults->changeGeneration() > before; }));
+    EXPECT_EQ(defaults->string("fromChild"), "hello");
+}
+
+// Run by AnotherProcessesWritesAreSeenByTheNextReadsOrAtOnceBySynchronize and
+// AnotherProcessesWriteRaisesTheChangeGenerationOnceTaken in a process of its own.
 TEST(UserDefaultsPersistenceChild, ChangesWhatTheParentHolds) {
     const char* root = std::getenv(childRootVariable);
     if (root == nullptr) GTEST_SKIP() << "run by AnotherProcessesWritesAreSeenByTheNextReadsOrAtOnceBySynchronize";

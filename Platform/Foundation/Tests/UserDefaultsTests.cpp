@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <span>
@@ -197,6 +198,40 @@ TEST_F(UserDefaultsTests, VolatileDomainsOfOtherNamesAreKeptButNotSearched) {
     EXPECT_EQ(defaults->object("a"), std::nullopt);
     EXPECT_EQ(defaults->integer("b"), 2);
     EXPECT_EQ(defaults->persistentDomain("group.test.suite"), std::nullopt);
+}
+
+TEST_F(UserDefaultsTests, TheChangeGenerationGrowsWithEveryChangeOfWhatIsReadAndOnlyThen) {
+    auto reader = suite("group.shared");
+    auto writer = suite("group.shared");
+    auto other = suite("group.other");
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"a set through another object", [&] { writer->set(1, "k"); }},
+        {"the same value set again", [&] { writer->set(1, "k"); }},
+        {"a removal", [&] { writer->removeObject("k"); }},
+        {"a registered default", [&] { writer->register_({{"k", 2}}); }},
+        {"a new argument domain", [&] { writer->setVolatileDomain({{"k", 3}}, UserDefaults::argumentDomain); }},
+        {"the persistent domain removed", [&] {
+             writer->set(4, "j");
+             writer->removePersistentDomain("group.shared");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::uint64_t before = reader->changeGeneration();
+        c.change();
+        EXPECT_GT(reader->changeGeneration(), before);
+    }
+
+    // Reads, another suite's changes and unsearched domains leave it alone.
+    const std::uint64_t settled = reader->changeGeneration();
+    EXPECT_EQ(reader->integer("k"), 3);
+    other->set(5, "k");
+    writer->setVolatileDomain({{"k", 6}}, "Custom");
+    EXPECT_EQ(writer->changeGeneration(), settled);
 }
 
 TEST_F(UserDefaultsTests, ReadersOnOtherThreadsSeeEveryChangeInOrderAcrossMoreSuitesThanTheyKeep) {

@@ -290,6 +290,10 @@ std::optional<URL> UserDefaults::url(std::string_view key) const {
     return std::nullopt;
 }
 
+std::uint64_t UserDefaults::changeGeneration() const {
+    return store_->generation();
+}
+
 // Writes
 
 void UserDefaults::set(std::optional<PropertyListValue> value, std::string_view key) {

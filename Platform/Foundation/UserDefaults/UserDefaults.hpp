@@ -99,6 +99,11 @@ public:
     // absolute URL gives that URL.
     std::optional<URL> url(std::string_view key) const;
 
+    // Grows with every write or removal through any object of the suite, every change of a searched
+    // domain, and another process's write once taken (noticed as a read would notice it). While it
+    // stays the same every read answers as before, so a reader may keep what it decoded.
+    std::uint64_t changeGeneration() const;
+
     // Writes go to the application domain. Absent removes the key. A value that cannot be kept in
     // a property list (text that is not UTF-8, nesting deeper than the file format takes) is
     // refused and logged, and the key keeps its value.

@@ -125,6 +125,11 @@ const UserDefaultsSnapshot& UserDefaultsStore::snapshot() {
     return publishSnapshot();
 }
 
+std::uint64_t UserDefaultsStore::generation() {
+    if (coarseNow() >= nextFileCheck_.load(std::memory_order_relaxed)) checkFileIfDue();
+    return version_.load(std::memory_order_acquire);
+}
+
 const UserDefaultsSnapshot& UserDefaultsStore::publishSnapshot() {
     std::shared_ptr<const UserDefaultsSnapshot> current;
     std::uint64_t version = 0;

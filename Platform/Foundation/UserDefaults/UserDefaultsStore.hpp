@@ -71,6 +71,9 @@ public:
         return visit(snapshot().find(key));
     }
 
+    // Raised with every change of the domains, other processes' writes included once taken.
+    std::uint64_t generation();
+
     // Absent removes.
     void set(std::string_view key, std::optional<PropertyListValue> value);
     void registerDefaults(const Dictionary& defaults);

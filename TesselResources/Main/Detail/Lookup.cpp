@@ -34,10 +34,16 @@ ResolvedFolders& resolvedFolders() {
     return folders;
 }
 
+// A copy of a localization shares its locale's state, so one identifier object means one
+// identifier; the kept copy holds that state, so its address cannot come back for another.
+bool sameLocalization(const Core::Localization& kept, const Core::Localization& asked) {
+    return &kept.localeIdentifier() == &asked.localeIdentifier() || kept == asked;
+}
+
 const std::shared_ptr<Foundation::Bundle>& keptLocalizationBundle(ResolvedFolder& last,
                                                                   const std::shared_ptr<Foundation::Bundle>& resources,
                                                                   const Core::Localization& localization) {
-    if (!last.localization || last.resources != resources || !(*last.localization == localization)) {
+    if (!last.localization || last.resources != resources || !sameLocalization(*last.localization, localization)) {
         last.folder = localizationBundle(resources, localization);
         last.resources = resources;
         last.localization = localization;

@@ -55,6 +55,17 @@ void SessionDataStore::setEnvironment(EnvironmentOption environment) {
 }
 
 Region SessionDataStore::region() const {
+    // The generation is taken before the value, so a value kept is never older than its generation.
+    const std::uint64_t generation = store_->changeGeneration();
+    const std::uint64_t kept = keptRegion_.load(std::memory_order_relaxed);
+    if (kept >> 8 == generation) return static_cast<Region::Case>(kept & 0xFF);
+    const Region region = storedRegion();
+    keptRegion_.store(generation << 8 | static_cast<std::uint8_t>(static_cast<Region::Case>(region)),
+                      std::memory_order_relaxed);
+    return region;
+}
+
+Region SessionDataStore::storedRegion() const {
     if (const auto stored = string(*store_, UserDefaults::Key::region())) {
         if (const auto known = Region::fromRawValue(*stored)) return *known;
     }

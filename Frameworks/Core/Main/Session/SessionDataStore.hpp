@@ -4,13 +4,16 @@
 #include "Frameworks/Core/Main/Session/SessionDataStoreProtocol.hpp"
 #include "Platform/Foundation/UserDefaults/UserDefaults.hpp"
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 
 namespace Core {
 
 // Keeps the server environment and the region in a user-defaults suite and answers the build
-// type's defaults when nothing usable is stored. Nothing is cached: every read goes to the suite,
-// and values it can't read stay there until overwritten.
+// type's defaults when nothing usable is stored. Every read answers what the suite holds at that
+// moment (the region decoded last is kept only while the suite's change generation stays the
+// same), and values it can't read stay there until overwritten.
 class SessionDataStore final : public SessionDataStoreProtocol {
 public:
     // The suite must exist.
@@ -33,8 +36,14 @@ public:
     void setRegion(Region region) override;
 
 private:
+    Region storedRegion() const;
+
     std::shared_ptr<Foundation::UserDefaults> store_;
     BuildType buildType_;
+    // The suite's change generation of the last region read, shifted by 8, with the region in the
+    // low byte; 0 before the first read (generations start above 0). Text lookups read the region
+    // for every text, so the stored text is decoded again only after a change.
+    mutable std::atomic<std::uint64_t> keptRegion_{0};
 };
 
 } // namespace Core

@@ -6,10 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace Core {
 namespace {
@@ -101,6 +106,62 @@ TEST_F(SessionDataStoreTests, Region) {
     EXPECT_EQ(suite->object("region"), PropertyListValue("in-hi"));
     EXPECT_EQ(store.region(), Region::inhi);
     EXPECT_EQ(SessionDataStore(suite, BuildType::release).region(), Region::inhi);
+}
+
+TEST_F(SessionDataStoreTests, RegionChangesMadeElsewhereAreSeenAtTheNextRead) {
+    SessionDataStore store(suite, BuildType::deploygateBeta);
+    auto elsewhere = Foundation::UserDefaults::fromSuiteName("session-data-store-tests");
+    store.setRegion(Region::mx);
+    ASSERT_EQ(store.region(), Region::mx);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        Region expected;
+    };
+    const Case cases[] = {
+        {"set through another object", [&] { elsewhere->set(PropertyListValue("br"), "region"); }, Region::br},
+        {"set by another store", [&] { SessionDataStore(elsewhere, BuildType::release).setRegion(Region::de); },
+         Region::de},
+        {"unreadable text", [&] { elsewhere->set(PropertyListValue("atlantis"), "region"); }, Region::default_()},
+        {"a registered default under a removed value", [&] {
+             elsewhere->register_({{"region", PropertyListValue("fr")}});
+             elsewhere->removeObject("region");
+         }, Region::fr},
+        {"an argument", [&] {
+             elsewhere->setVolatileDomain({{"region", PropertyListValue("in-hi")}},
+                                          Foundation::UserDefaults::argumentDomain);
+         }, Region::inhi},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_EQ(store.region(), c.expected);
+        EXPECT_EQ(store.region(), c.expected);
+    }
+}
+
+TEST_F(SessionDataStoreTests, ReadersOnOtherThreadsSeeTheLastRegionOnceWritesStop) {
+    SessionDataStore store(suite, BuildType::deploygateBeta);
+    const std::vector<Region> written = {Region::mx, Region::br, Region::de, Region::inhi};
+    std::atomic<bool> done{false};
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> readers;
+    for (int i = 0; i < 4; ++i) {
+        readers.emplace_back([&] {
+            while (!done.load()) {
+                const Region read = store.region();
+                if (read != Region::default_() && std::find(written.begin(), written.end(), read) == written.end())
+                    ++wrong;
+            }
+            if (store.region() != written.back()) ++wrong;
+        });
+    }
+    for (int round = 0; round < 200; ++round) {
+        for (Region region : written) store.setRegion(region);
+    }
+    done = true;
+    for (auto& reader : readers) reader.join();
+    EXPECT_EQ(wrong.load(), 0);
 }
 
 TEST(MockSessionDataStoreTests, KeepsWhatIsSet) {
