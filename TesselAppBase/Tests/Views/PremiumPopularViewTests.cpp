@@ -121,7 +121,13 @@ TEST(PremiumPopularViewTest, SixPointsBeforeTheTextAndTheIconAtTheTrailingEdgeIn
         const CGRect badge = b.badge->frame();
         EXPECT_NEAR(badge.size.width, 6 + textWidth + 24, tolerance) << "no spacing and no trailing margin";
         EXPECT_NEAR(badge.size.height, std::max<CGFloat>(textHeight, 24), tolerance) << "no vertical margins";
-        EXPECT_EQ(b.stack->frame(), b.badge->bounds());
+        // The solver's sums may differ from the bounds in the last bit.
+        const CGRect stack = b.stack->frame();
+        const CGRect bounds = b.badge->bounds();
+        EXPECT_NEAR(stack.origin.x, bounds.origin.x, tolerance);
+        EXPECT_NEAR(stack.origin.y, bounds.origin.y, tolerance);
+        EXPECT_NEAR(stack.size.width, bounds.size.width, tolerance);
+        EXPECT_NEAR(stack.size.height, bounds.size.height, tolerance);
 
         const CGRect label = b.labelFrame();
         const CGRect icon = b.iconFrame();
