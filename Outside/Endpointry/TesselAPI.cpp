@@ -78,6 +78,11 @@ TesselAPI::TesselAPI(std::shared_ptr<Foundation::NotificationCenter> notificatio
     Base::precondition(session_ != nullptr, "TesselAPI needs a URL session");
 }
 
+void TesselAPI::setResponseHandler(std::shared_ptr<HttpResponseHandler> handler) {
+    std::lock_guard lock(mutex_);
+    responseHandler_ = std::move(handler);
+}
+
 std::optional<std::int64_t> TesselAPI::providerId() const {
     std::lock_guard lock(mutex_);
     return providerId_;
@@ -247,21 +252,42 @@ std::shared_ptr<Request> TesselAPI::send(AnyEndpoint endpoint, Dispatch::Dispatc
     urlRequest.httpBody = std::move(request.body);
 
     logger().debug("%{public}@", name);
+    // Interprets an answer and hands the result to the caller's queue; runs once per request.
+    auto deliver = [endpoint = std::move(endpoint), callbackQueue, handler = std::move(handler),
+                    errorReporter = errorReporter_,
+                    name = std::move(name)](std::optional<Foundation::Data> data,
+                                            const std::shared_ptr<const Foundation::URLResponse>& response,
+                                            const Base::AnyError& error) mutable {
+        AnyResult result = interpret(endpoint, std::move(data), response, error);
+        if (result.isFailure() && !isCancellation(result.failureValue())) {
+            logger().error("%{public}@ failed: %{public}@", name, result.failureValue().debugDescription());
+            if (errorReporter) errorReporter->report(result.failureValue(), name);
+        }
+        callbackQueue.async([handler = std::move(handler), result = std::move(result)]() mutable {
+            handler(std::move(result));
+        });
+    };
+    std::shared_ptr<HttpResponseHandler> responseHandler;
+    {
+        std::lock_guard lock(mutex_);
+        responseHandler = responseHandler_;
+    }
     auto task = session_->dataTask(
         std::move(urlRequest),
-        [endpoint = std::move(endpoint), callbackQueue, handler = std::move(handler),
-         notificationCenter = notificationCenter_, errorReporter = errorReporter_,
-         name = std::move(name)](std::optional<Foundation::Data> data,
-                                         std::shared_ptr<const Foundation::URLResponse> response,
-                                         Base::AnyError error) mutable {
+        [deliver = std::move(deliver), responseHandler = std::move(responseHandler),
+         notificationCenter = notificationCenter_](std::optional<Foundation::Data> data,
+                                                   std::shared_ptr<const Foundation::URLResponse> response,
+                                                   Base::AnyError error) mutable {
             notificationCenter->post(dismissNetworkActivityIndicatorEvent());
-            AnyResult result = interpret(endpoint, std::move(data), response, error);
-            if (result.isFailure() && !isCancellation(result.failureValue())) {
-                logger().error("%{public}@ failed: %{public}@", name, result.failureValue().debugDescription());
-                if (errorReporter) errorReporter->report(result.failureValue(), name);
-            }
-            callbackQueue.async([handler = std::move(handler), result = std::move(result)]() mutable {
-                handler(std::move(result));
+            auto http = std::dynamic_pointer_cast<const Foundation::HTTPURLResponse>(response);
+            if (!responseHandler || (!error && !http)) return deliver(std::move(data), response, error);
+            HttpResponseResult raw = error ? HttpResponseResult::failure(std::move(error))
+                                           : HttpResponseResult::success(HttpResponse{
+                                                 data ? std::move(*data) : Foundation::Data(), std::move(http)});
+            responseHandler->handleResponse(std::move(raw), [deliver = std::move(deliver)](HttpResponseResult handled) mutable {
+                if (handled.isFailure()) return deliver(std::nullopt, nullptr, handled.failureValue());
+                HttpResponse& answer = handled.successValue();
+                deliver(std::move(answer.body), answer.response, nullptr);
             });
         });
     notificationCenter_->post(showNetworkActivityIndicatorEvent());

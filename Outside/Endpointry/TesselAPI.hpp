@@ -5,6 +5,7 @@
 #include "Outside/Endpointry/ErrorReporter.hpp"
 #include "Outside/Endpointry/HttpClientProxyDelegate.hpp"
 #include "Outside/Endpointry/HttpRequest.hpp"
+#include "Outside/Endpointry/HttpResponseHandler.hpp"
 #include "Outside/Endpointry/NetworkError.hpp"
 #include "Outside/Endpointry/Request.hpp"
 #include "Outside/Endpointry/TesselAPIType.hpp"
@@ -41,6 +42,8 @@ namespace Endpointry {
 //   429 tooManyRequests, 502/503/504 serviceUnavailable, any other status httpError;
 // - a 2xx body that does not decode: decodingFailed; an empty one: noData (unless the response is
 //   Entityset::Empty, whose body is never read); an answer that is not HTTP: invalidResponse;
+// An HTTP answer or a transport failure first passes through the response handler, when one is
+// set, and what it hands back is interpreted as above.
 // - a body that cannot be encoded: requestEncodingFailed; a URL that cannot be formed: invalidURL
 //   (both without sending, and without an activity notification).
 // Tokens and credentials go into header fields only; the log shows methods, paths and failures.
@@ -71,6 +74,9 @@ public:
     void setAccessToken(std::optional<std::string> accessToken);
     bool hasAccessToken() const;
 
+    // Each raw answer passes through the handler, when one is set, before it is interpreted.
+    void setResponseHandler(std::shared_ptr<HttpResponseHandler> handler);
+
     // The request as it would go out: host, header fields and middlewares applied. Throws what the
     // endpoint's body encoding throws.
     HttpRequest prepareRequest(const AnyEndpoint& endpoint) const;
@@ -97,6 +103,7 @@ private:
     std::optional<std::int64_t> providerId_;
     std::string regionId_;
     std::optional<std::string> accessToken_;
+    std::shared_ptr<HttpResponseHandler> responseHandler_;
 };
 
 } // namespace Endpointry

@@ -8,6 +8,7 @@
 #include "Platform/Foundation/Notifications/NotificationCenter.hpp"
 #include "Platform/Foundation/Testing/LoopbackServer.hpp"
 #include "Platform/Foundation/Testing/RecordingLogSink.hpp"
+#include "Platform/Foundation/URLSession/HTTPURLResponse.hpp"
 
 #include <gtest/gtest.h>
 
@@ -247,6 +248,68 @@ TEST_F(TesselAPITest, FailedAnswersBecomeTheirNetworkErrorCases) {
     EXPECT_EQ(reporter->reports().size(), std::size(cases));
     EXPECT_EQ(reporter->reports().front(), "GET /fields apiErrorWithFields");
     EXPECT_EQ(shown.load(), static_cast<int>(std::size(cases)));
+}
+
+// Sees each raw answer, and hands back either the same one (from another thread, later) or one
+// it makes itself.
+class RecordingResponseHandler final : public Endpointry::HttpResponseHandler {
+public:
+    void handleResponse(Endpointry::HttpResponseResult response, Completion completion) override {
+        {
+            std::lock_guard lock(mutex_);
+            if (response.isSuccess()) {
+                seen_.push_back(std::to_string(response.successValue().response->statusCode()) + " " +
+                                std::string(response.successValue().body.stringView()));
+            } else {
+                seen_.push_back("failure");
+            }
+        }
+        if (replaceWithUser && response.isSuccess()) {
+            auto& answer = response.successValue();
+            answer.body = Foundation::Data::fromString(userBody);
+            answer.response = std::make_shared<Foundation::HTTPURLResponse>(
+                *answer.response->url(), 200);
+        }
+        std::thread([response = std::move(response), completion = std::move(completion)]() mutable {
+            completion(std::move(response));
+        }).detach();
+    }
+    std::vector<std::string> seen() const {
+        std::lock_guard lock(mutex_);
+        return seen_;
+    }
+    std::atomic<bool> replaceWithUser{false};
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> seen_;
+};
+
+TEST_F(TesselAPITest, EveryRawAnswerPassesTheResponseHandlerBeforeItIsInterpreted) {
+    server.routes().Get("/blocked", [](const httplib::Request&, httplib::Response& response) {
+        response.status = 403;
+        response.set_content(R"({"appId": "x", "action": "captcha"})", "application/json");
+    });
+    auto api = makeAPI();
+    auto handler = std::make_shared<RecordingResponseHandler>();
+    api->setResponseHandler(handler);
+
+    // Handed back as it came: interpreted as without a handler.
+    auto forbidden = send(*api, Probe{"/blocked", {}});
+    ASSERT_TRUE(forbidden.isFailure());
+    EXPECT_TRUE(forbidden.failureValue().is<NetworkError::Forbidden>()) << forbidden.failureValue().debugDescription();
+    EXPECT_TRUE(send(*api, Probe{"/me", {}}).isSuccess());
+
+    // What the handler hands back is what the client goes on with.
+    handler->replaceWithUser = true;
+    auto replaced = send(*api, Probe{"/blocked", {}});
+    ASSERT_TRUE(replaced.isSuccess());
+    EXPECT_EQ(replaced.successValue().id, 5);
+
+    EXPECT_EQ(handler->seen(), (std::vector<std::string>{R"(403 {"appId": "x", "action": "captcha"})",
+                                                          std::string("200 ") + userBody,
+                                                          R"(403 {"appId": "x", "action": "captcha"})"}));
+    EXPECT_EQ(shown.load(), 3);
 }
 
 TEST_F(TesselAPITest, AnEmptyResponseNeverReadsTheBody) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Outside/Endpointry/HttpResponse.hpp"
+#include "Outside/Endpointry/HttpResponseHandler.hpp"
 #include "TesselAppBase/Main/Utilities/PerimeterX/PerimeterXProtocol.hpp"
 #include "TesselAppBase/Main/Utilities/PerimeterX/PerimeterXWrapperBlockResponse.hpp"
 
@@ -19,10 +20,11 @@ class ProgressManagerProtocol;
 // presented screen of the application's first window, and reaches its completion, unchanged,
 // once the captcha has ended; every other response is handed straight back. At most one
 // captcha at a time: while one is up, further blocked responses are handed back on the main
-// queue. Made with std::make_shared.
-class PerimeterXCaptchaPresenter final : public std::enable_shared_from_this<PerimeterXCaptchaPresenter> {
+// queue. Made with std::make_shared; the host sets it as the API client's response handler.
+class PerimeterXCaptchaPresenter final : public Endpointry::HttpResponseHandler,
+                                         public std::enable_shared_from_this<PerimeterXCaptchaPresenter> {
 public:
-    using CompletionHandler = std::function<void(Endpointry::HttpResponseResult)>;
+    using CompletionHandler = Endpointry::HttpResponseHandler::Completion;
 
     PerimeterXCaptchaPresenter(std::shared_ptr<PerimeterXProtocol> perimeterX,
                                std::shared_ptr<ApplicationProtocol> application,
@@ -32,8 +34,9 @@ public:
     // on this thread unless the response is a recognised block, then later, on the main queue,
     // or from the client's report when the captcha is solved (its thread). A captcha that is
     // failed or closed hands the result back on the main queue. When the presenter is released
-    // before the main queue gets to a recognised block, that completion never runs.
-    void handleResponse(Endpointry::HttpResponseResult response, CompletionHandler completionHandler);
+    // before the main queue gets to a recognised block, the result is handed back there with no
+    // captcha.
+    void handleResponse(Endpointry::HttpResponseResult response, CompletionHandler completionHandler) override;
 
 private:
     struct PendingResponse;
