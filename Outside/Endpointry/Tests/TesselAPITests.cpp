@@ -3,6 +3,7 @@
 #include "Outside/Endpointry/Endpoints/Me/User/GET.hpp"
 #include "Outside/Endpointry/Endpoints/Me/ValidateUser/POST.hpp"
 #include "Outside/Endpointry/TesselAPI.hpp"
+#include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Dispatch/MainQueue.hpp"
 #include "Platform/Foundation/Coding/DecodingError.hpp"
 #include "Platform/Foundation/Notifications/NotificationCenter.hpp"
@@ -250,7 +251,7 @@ TEST_F(TesselAPITest, FailedAnswersBecomeTheirNetworkErrorCases) {
     EXPECT_EQ(shown.load(), static_cast<int>(std::size(cases)));
 }
 
-// Sees each raw answer, and hands back either the same one (from another thread, later) or one
+// Sees each raw answer, and hands back either the same one (from another queue, later) or one
 // it makes itself.
 class RecordingResponseHandler final : public Endpointry::HttpResponseHandler {
 public:
@@ -270,9 +271,9 @@ public:
             answer.response = std::make_shared<Foundation::HTTPURLResponse>(
                 *answer.response->url(), 200);
         }
-        std::thread([response = std::move(response), completion = std::move(completion)]() mutable {
+        Dispatch::DispatchQueue::global().async([response = std::move(response), completion = std::move(completion)]() mutable {
             completion(std::move(response));
-        }).detach();
+        });
     }
     std::vector<std::string> seen() const {
         std::lock_guard lock(mutex_);
