@@ -15,8 +15,8 @@
 #include "Platform/UIKit/View/Make.hpp"
 #include "Platform/UIKit/View/UIWindow.hpp"
 #include "TesselAppBase/Main/Utilities/PerimeterX/PerimeterXWrapper.hpp"
-#include "TesselAppBase/Main/Utilities/Progress/ProgressManagerProtocol.hpp"
 #include "TesselAppBase/TestingSupport/AppContext/MockApplication.hpp"
+#include "TesselAppBase/Tests/Utilities/PerimeterX/Support/RecordingProgressManager.hpp"
 
 #include <gtest/gtest.h>
 
@@ -29,18 +29,7 @@ namespace {
 namespace Testing = BotDefence::Testing;
 using Endpointry::NetworkError;
 
-class RecordingProgressManager final : public TesselAppBase::ProgressManagerProtocol {
-public:
-    bool hidden() const override { return hidden_; }
-    void setHidden(bool hidden) override {
-        assignments.push_back(hidden);
-        hidden_ = hidden;
-    }
-    std::vector<bool> assignments;
-
-private:
-    bool hidden_ = false;
-};
+using TesselAppBase::Testing::RecordingProgressManager;
 
 // The presenter as the host wires it: the API client's response handler, with real requests to a
 // server whose bot-defence layer blocks them.

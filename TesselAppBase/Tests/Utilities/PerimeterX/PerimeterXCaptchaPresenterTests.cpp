@@ -12,8 +12,8 @@
 #include "Platform/UIKit/View/Make.hpp"
 #include "Platform/UIKit/View/UIWindow.hpp"
 #include "TesselAppBase/Main/Utilities/PerimeterX/PerimeterXWrapper.hpp"
-#include "TesselAppBase/Main/Utilities/Progress/ProgressManagerProtocol.hpp"
 #include "TesselAppBase/TestingSupport/AppContext/MockApplication.hpp"
+#include "TesselAppBase/Tests/Utilities/PerimeterX/Support/RecordingProgressManager.hpp"
 
 #include <gtest/gtest.h>
 
@@ -32,19 +32,7 @@ using TesselAppBase::PerimeterXCaptchaPresenter;
 using BotDefence::Testing::CaptchaOutcome;
 namespace Testing = BotDefence::Testing;
 
-class RecordingProgressManager final : public TesselAppBase::ProgressManagerProtocol {
-public:
-    bool hidden() const override { return hidden_; }
-    void setHidden(bool hidden) override {
-        assignments.push_back(hidden);
-        hidden_ = hidden;
-    }
-
-    std::vector<bool> assignments;
-
-private:
-    bool hidden_ = false;
-};
+using TesselAppBase::Testing::RecordingProgressManager;
 
 HttpResponseResult response(std::int64_t status, Foundation::Data body) {
     static const Foundation::URL url = *Foundation::URL::fromString("https://api.example.com/v1/me");
