@@ -6,6 +6,7 @@
 #include "Platform/UIKit/Layout/NSLayoutXAxisAnchor.hpp"
 #include "Platform/UIKit/Layout/NSLayoutYAxisAnchor.hpp"
 #include "Platform/UIKit/View/UIView.hpp"
+#include "TesselAppBase/Main/Extensions/UIKit/NSLayoutConstraint+Edges.hpp"
 
 namespace TesselAppBase::detail {
 
@@ -18,12 +19,7 @@ void embedChild(UIKit::UIViewController& coordinator, const std::shared_ptr<UIKi
     childView->setTranslatesAutoresizingMaskIntoConstraints(false);
     view->addSubview(childView);
     // The view's edges, not its safe area: the child decides what goes under the bars.
-    UIKit::NSLayoutConstraint::activate({
-        childView->topAnchor()->constraintEqualTo(view->topAnchor()),
-        childView->leadingAnchor()->constraintEqualTo(view->leadingAnchor()),
-        childView->trailingAnchor()->constraintEqualTo(view->trailingAnchor()),
-        childView->bottomAnchor()->constraintEqualTo(view->bottomAnchor()),
-    });
+    UIKit::NSLayoutConstraint::activate(edgeConstraints(*childView, *view));
     child->didMove(self);
 }
 

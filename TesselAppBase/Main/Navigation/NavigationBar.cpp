@@ -7,6 +7,7 @@
 #include "Platform/UIKit/Layout/NSLayoutYAxisAnchor.hpp"
 #include "Platform/UIKit/QuartzCore/CALayer.hpp"
 #include "Platform/UIKit/View/Make.hpp"
+#include "TesselAppBase/Main/Extensions/UIKit/NSLayoutConstraint+Edges.hpp"
 #include "TesselAppBase/Main/Extensions/UIKit/NSLayoutConstraint+Priority.hpp"
 
 #include <algorithm>
@@ -138,12 +139,7 @@ void NavigationBar::prepareTransitionBackground() {
     const auto& container = backgroundContainerView();
     const auto& incoming = transitionBackgroundView();
     container->addSubview(incoming);
-    UIKit::NSLayoutConstraint::activate({
-        incoming->topAnchor()->constraintEqualTo(container->topAnchor()),
-        incoming->leadingAnchor()->constraintEqualTo(container->leadingAnchor()),
-        incoming->bottomAnchor()->constraintEqualTo(container->bottomAnchor()),
-        incoming->trailingAnchor()->constraintEqualTo(container->trailingAnchor()),
-    });
+    UIKit::NSLayoutConstraint::activate(edgeConstraints(*incoming, *container));
     // The incoming background needs its final frame before it is moved aside by its width.
     setNeedsLayout();
     layoutIfNeeded();

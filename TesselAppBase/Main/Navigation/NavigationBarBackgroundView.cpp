@@ -7,6 +7,7 @@
 #include "Platform/UIKit/Layout/NSLayoutYAxisAnchor.hpp"
 #include "Platform/UIKit/QuartzCore/CAGradientLayer.hpp"
 #include "Platform/UIKit/View/Make.hpp"
+#include "TesselAppBase/Main/Extensions/UIKit/NSLayoutConstraint+Edges.hpp"
 
 #include <vector>
 
@@ -70,12 +71,7 @@ void NavigationBarBackgroundView::addComponents() {
 }
 
 void NavigationBarBackgroundView::layoutComponents() {
-    UIKit::NSLayoutConstraint::activate({
-        defaultView_->topAnchor()->constraintEqualTo(topAnchor()),
-        defaultView_->leadingAnchor()->constraintEqualTo(leadingAnchor()),
-        defaultView_->trailingAnchor()->constraintEqualTo(trailingAnchor()),
-        defaultView_->bottomAnchor()->constraintEqualTo(bottomAnchor()),
-    });
+    UIKit::NSLayoutConstraint::activate(edgeConstraints(*defaultView_, *this));
     updateStyle();
     updateColorLayers();
 }

@@ -12,6 +12,7 @@
 #include "Platform/UIKit/View/Make.hpp"
 #include "Platform/UIKit/View/UIStackView.hpp"
 #include "Platform/UIKit/View/UIView.hpp"
+#include "TesselAppBase/Main/Extensions/UIKit/NSLayoutConstraint+Edges.hpp"
 #include "TesselAppBase/Main/PageViewController/PageViewControllerDataSource.hpp"
 #include "TesselAppBase/Main/PageViewController/PageViewControllerDelegate.hpp"
 
@@ -75,16 +76,8 @@ void PageViewController::layoutComponents() {
     const auto& root = view();
     const auto& scroll = scrollView();
     const auto content = scroll->contentLayoutGuide();
-    UIKit::NSLayoutConstraint::activate({
-        scroll->topAnchor()->constraintEqualTo(root->topAnchor()),
-        scroll->leadingAnchor()->constraintEqualTo(root->leadingAnchor()),
-        scroll->bottomAnchor()->constraintEqualTo(root->bottomAnchor()),
-        scroll->trailingAnchor()->constraintEqualTo(root->trailingAnchor()),
-        contentStackView_->topAnchor()->constraintEqualTo(content->topAnchor()),
-        contentStackView_->leadingAnchor()->constraintEqualTo(content->leadingAnchor()),
-        contentStackView_->bottomAnchor()->constraintEqualTo(content->bottomAnchor()),
-        contentStackView_->trailingAnchor()->constraintEqualTo(content->trailingAnchor()),
-    });
+    UIKit::NSLayoutConstraint::activate(edgeConstraints(*scroll, *root));
+    UIKit::NSLayoutConstraint::activate(edgeConstraints(*contentStackView_, *content));
 }
 
 void PageViewController::viewDidAppear(bool animated) {

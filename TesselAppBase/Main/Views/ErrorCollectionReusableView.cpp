@@ -17,6 +17,7 @@
 #include "Platform/UIKit/UIScreen.hpp"
 #include "Platform/UIKit/View/Make.hpp"
 #include "Platform/UIKit/View/UIStackView.hpp"
+#include "TesselAppBase/Main/Extensions/UIKit/NSLayoutConstraint+Edges.hpp"
 #include "TesselAppBase/Main/Extensions/UIKit/UIEdgeInsets+Uniform.hpp"
 #include "TesselAppBase/Main/Extensions/UIKit/UIScreen+Ceil.hpp"
 #include "TesselAppBase/Main/Extensions/UIKit/UIStackView+Utils.hpp"
@@ -117,12 +118,7 @@ void ErrorCollectionReusableView::addComponents() {
 }
 
 void ErrorCollectionReusableView::layoutComponents() {
-    UIKit::NSLayoutConstraint::activate({
-        rootStackView_->leadingAnchor()->constraintEqualTo(leadingAnchor()),
-        rootStackView_->topAnchor()->constraintEqualTo(topAnchor()),
-        rootStackView_->trailingAnchor()->constraintEqualTo(trailingAnchor()),
-        rootStackView_->bottomAnchor()->constraintEqualTo(bottomAnchor()),
-    });
+    UIKit::NSLayoutConstraint::activate(edgeConstraints(*rootStackView_, *this));
     rootStackView_->setCustomSpacing(detail::errorFooterImageSpacing, imageView_);
     rootStackView_->setCustomSpacing(detail::errorFooterTextSpacing, titleLabel_);
     rootStackView_->setCustomSpacing(detail::errorFooterButtonSpacing, subtitleLabel_);

@@ -13,6 +13,7 @@
 #include "Platform/UIKit/UIColor.hpp"
 #include "Platform/UIKit/View/Make.hpp"
 #include "Platform/UIKit/View/UIStackView.hpp"
+#include "TesselAppBase/Main/Extensions/UIKit/NSLayoutConstraint+Edges.hpp"
 #include "TesselAppBase/Main/Extensions/UIKit/UIStackView+Utils.hpp"
 #include "TesselResources/Main/R.hpp"
 
@@ -72,12 +73,7 @@ void PremiumPopularView::addComponents() {
 }
 
 void PremiumPopularView::layoutComponents() {
-    UIKit::NSLayoutConstraint::activate({
-        contentStackView_->trailingAnchor()->constraintEqualTo(trailingAnchor()),
-        contentStackView_->topAnchor()->constraintEqualTo(topAnchor()),
-        contentStackView_->leadingAnchor()->constraintEqualTo(leadingAnchor()),
-        contentStackView_->bottomAnchor()->constraintEqualTo(bottomAnchor()),
-    });
+    UIKit::NSLayoutConstraint::activate(edgeConstraints(*contentStackView_, *this));
 }
 
 } // namespace TesselAppBase

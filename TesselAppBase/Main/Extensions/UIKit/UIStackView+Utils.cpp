@@ -4,6 +4,7 @@
 #include "Platform/UIKit/Layout/NSLayoutXAxisAnchor.hpp"
 #include "Platform/UIKit/Layout/NSLayoutYAxisAnchor.hpp"
 #include "Platform/UIKit/View/Make.hpp"
+#include "TesselAppBase/Main/Extensions/UIKit/NSLayoutConstraint+Edges.hpp"
 
 #include <utility>
 
@@ -32,12 +33,7 @@ void addBackgroundView(UIKit::UIStackView& stackView, const UIKit::UIColorRef& c
     if (color) background->setBackgroundColor(color);
     background->setTranslatesAutoresizingMaskIntoConstraints(false);
     stackView.insertSubview(background, 0);
-    UIKit::NSLayoutConstraint::activate({
-        background->leadingAnchor()->constraintEqualTo(stackView.leadingAnchor()),
-        background->trailingAnchor()->constraintEqualTo(stackView.trailingAnchor()),
-        background->topAnchor()->constraintEqualTo(stackView.topAnchor()),
-        background->bottomAnchor()->constraintEqualTo(stackView.bottomAnchor()),
-    });
+    UIKit::NSLayoutConstraint::activate(edgeConstraints(*background, stackView));
 }
 
 } // namespace TesselAppBase
