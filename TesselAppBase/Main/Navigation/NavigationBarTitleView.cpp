@@ -19,7 +19,7 @@ NavigationBarTitleView::NavigationBarTitleView(const std::string& title, UIKit::
       // Bar titles keep the standard text size whatever the user chose.
       titleLabel_(UIKit::make<LumoCore::LumoLabel>(
           LumoCore::LumoTextStyle::title18Semibold(), std::nullopt,
-          UIKit::UITraitCollection{.preferredContentSizeCategory = UIContentSizeCategory::default_()})) {
+          UIContentSizeCategory::defaultTraits())) {
     titleLabel_->setTranslatesAutoresizingMaskIntoConstraints(false);
     titleLabel_->setText(title);
     // Colours the whole title; it also unbinds the style, which is harmless as the text never

@@ -30,13 +30,6 @@ namespace detail {
 // Set by the first controller whose view loads; never cleared.
 bool hasConfiguredUIBarButtonItemAppearance = false;
 
-// The bar's fonts keep the standard text size whatever the user chose.
-UIKit::UITraitCollection standardTextSizeTraits() {
-    UIKit::UITraitCollection traits;
-    traits.preferredContentSizeCategory = UIContentSizeCategory::default_();
-    return traits;
-}
-
 } // namespace detail
 
 NavigationController::NavigationController()
@@ -59,14 +52,15 @@ const UIKit::UIImageRef& NavigationController::backIndicatorImage() {
     return image;
 }
 
+// The bar's fonts keep the standard text size whatever the user chose.
 UIKit::NSAttributedStringAttributes NavigationController::titleTextAttributes() {
     return LumoCore::NSAttributedString::attributes(LumoCore::LumoTextStyle::title18Semibold(), std::nullopt,
-                                                    detail::standardTextSizeTraits());
+                                                    UIContentSizeCategory::defaultTraits());
 }
 
 UIKit::NSAttributedStringAttributes NavigationController::barButtonTitleAttributes() {
     UIKit::NSAttributedStringAttributes attributes = LumoCore::NSAttributedString::attributes(
-        LumoCore::LumoTextStyle::button16(), std::nullopt, detail::standardTextSizeTraits());
+        LumoCore::LumoTextStyle::button16(), std::nullopt, UIContentSizeCategory::defaultTraits());
     attributes.remove(UIKit::NSAttributedStringKey::foregroundColor());
     return attributes;
 }
