@@ -50,7 +50,11 @@ void PerimeterXWrapper::handle(const PerimeterXWrapperBlockResponse& blockRespon
                                CaptchaCallback captchaSuccess, CaptchaCallback captchaFailure,
                                CaptchaCallback captchaClose) {
     const auto manager = BotDefence::BotDefenceManager::sharedInstance();
-    if (!manager) return;
+    // No client: the captcha cannot come up, and its caller still needs its one answer.
+    if (!manager) {
+        if (captchaFailure) captchaFailure();
+        return;
+    }
     manager->handle(blockResponse.body, viewController, std::move(captchaSuccess), std::move(captchaFailure),
                     std::move(captchaClose));
 }

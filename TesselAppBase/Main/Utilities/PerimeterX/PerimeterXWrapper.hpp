@@ -24,7 +24,8 @@ public:
     // Registers as the client's delegate, then starts the client.
     void start(std::string_view appId) override;
     HTTPHeaders additionalHeaders() const override;
-    // Passes the answer, the controller and the callbacks on to the client.
+    // Passes the answer, the controller and the callbacks on to the client; without a client the
+    // failure callback runs at once.
     void handle(const PerimeterXWrapperBlockResponse& blockResponse,
                 const std::shared_ptr<UIKit::UIViewController>& viewController, CaptchaCallback captchaSuccess,
                 CaptchaCallback captchaFailure, CaptchaCallback captchaClose) override;

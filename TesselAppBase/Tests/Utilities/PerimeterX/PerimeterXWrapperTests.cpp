@@ -4,6 +4,8 @@
 #include "Outside/BotDefence/Testing/ScopedBotDefence.hpp"
 #include "Platform/Dispatch/MainQueue.hpp"
 #include "Platform/Foundation/Testing/RecordingLogSink.hpp"
+#include "Platform/UIKit/Controllers/UIViewController.hpp"
+#include "Platform/UIKit/View/Make.hpp"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +143,16 @@ TEST_F(PerimeterXWrapperTest, BlockCheckWrapsTheClientsAnswer) {
 
     Testing::setClientAvailable(false);
     EXPECT_FALSE(wrapper->checkError(Testing::blockAnswer()));
+}
+
+TEST_F(PerimeterXWrapperTest, WithoutAClientACaptchaFailsAtOnce) {
+    const auto answer = wrapper->checkError(Testing::blockAnswer());
+    ASSERT_TRUE(answer);
+    Testing::setClientAvailable(false);
+    std::vector<std::string> calls;
+    wrapper->handle(*answer, UIKit::make<UIKit::UIViewController>(), [&] { calls.push_back("success"); },
+                    [&] { calls.push_back("failure"); }, [&] { calls.push_back("close"); });
+    EXPECT_EQ(calls, std::vector<std::string>{"failure"});
 }
 
 } // namespace
