@@ -5,6 +5,7 @@
 #include "Platform/UIKit/View/Make.hpp"
 #include "Platform/UIKit/View/UIView.hpp"
 #include "TesselAppBase/Main/Errors/LocalizedError+Utils.hpp"
+#include "TesselAppBase/Main/Extensions/UIKit/UIPopoverPresentationController+Source.hpp"
 #include "TesselResources/Main/R.hpp"
 
 namespace TesselAppBase {
@@ -25,10 +26,8 @@ std::shared_ptr<UIKit::UIAlertController> makeUIAlertController(
     const std::shared_ptr<UIKit::UIView>& inView) {
     auto controller = UIKit::make<UIKit::UIAlertController>(std::move(title), std::move(message), preferredStyle);
     if (fromRect && inView) {
-        if (const auto& popover = controller->popoverPresentationController()) {
-            popover->setSourceRect(*fromRect);
-            popover->setSourceView(inView);
-        }
+        if (const auto& popover = controller->popoverPresentationController())
+            setSource(*popover, UIPopoverPresentationController::Source::view(inView, *fromRect));
     }
     for (const auto& action : actions) controller->addAction(action);
     if (includeDefaultCancelAction) {
