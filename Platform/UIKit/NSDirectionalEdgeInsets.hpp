@@ -2,6 +2,8 @@
 
 #include "Platform/CoreGraphics/CGFloat.hpp"
 
+#include <cmath>
+
 namespace UIKit {
 
 // Distances inward from the edges of a rectangle, with leading and trailing following the layout
@@ -16,5 +18,11 @@ struct NSDirectionalEdgeInsets {
 
     friend constexpr bool operator==(const NSDirectionalEdgeInsets&, const NSDirectionalEdgeInsets&) = default;
 };
+
+// The insets with every component that is not a finite number made 0.
+inline NSDirectionalEdgeInsets finiteOrZero(const NSDirectionalEdgeInsets& insets) {
+    const auto finite = [](CoreGraphics::CGFloat value) { return std::isfinite(value) ? value : 0; };
+    return {finite(insets.top), finite(insets.leading), finite(insets.bottom), finite(insets.trailing)};
+}
 
 } // namespace UIKit

@@ -3,6 +3,8 @@
 #include "Platform/CoreGraphics/CGFloat.hpp"
 #include "Platform/CoreGraphics/CGRect.hpp"
 
+#include <cmath>
+
 namespace UIKit {
 
 // Distances inward from the edges of a rectangle, by physical side.
@@ -16,6 +18,12 @@ struct UIEdgeInsets {
 
     friend constexpr bool operator==(const UIEdgeInsets&, const UIEdgeInsets&) = default;
 };
+
+// The insets with every component that is not a finite number made 0.
+inline UIEdgeInsets finiteOrZero(const UIEdgeInsets& insets) {
+    const auto finite = [](CoreGraphics::CGFloat value) { return std::isfinite(value) ? value : 0; };
+    return {finite(insets.top), finite(insets.left), finite(insets.bottom), finite(insets.right)};
+}
 
 // CGRect.inset(by:): each edge of the standardized rectangle moved inward by its inset (outward
 // when negative). Plain arithmetic, as the platform's: insets larger than the rectangle leave a

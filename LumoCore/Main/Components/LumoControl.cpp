@@ -21,8 +21,6 @@ std::shared_ptr<LumoView> makeNonInteractiveView() {
     return view;
 }
 
-CGFloat finiteOrZero(CGFloat value) { return std::isfinite(value) ? value : 0; }
-
 } // namespace
 
 LumoControl::LumoControl()
@@ -51,8 +49,7 @@ UIKit::NSDirectionalEdgeInsets LumoControl::preferredContentViewInsets() const {
 
 void LumoControl::setPreferredContentViewInsets(const UIKit::NSDirectionalEdgeInsets& insets) {
     const UIKit::NSDirectionalEdgeInsets old = preferredContentViewInsets_;
-    preferredContentViewInsets_ = {finiteOrZero(insets.top), finiteOrZero(insets.leading), finiteOrZero(insets.bottom),
-                                   finiteOrZero(insets.trailing)};
+    preferredContentViewInsets_ = UIKit::finiteOrZero(insets);
     if (preferredContentViewInsets_ != old) invalidateIntrinsicContentSize();
 }
 
@@ -115,8 +112,7 @@ UIKit::UIEdgeInsets LumoControl::resolvedPreferredContentInsets() const {
 CGRect LumoControl::contentViewFrame(const CGRect& bounds) const {
     const UIKit::UIEdgeInsets insets = resolvedPreferredContentInsets();
     const CGSize preferred = resolvedPreferredContentViewSize();
-    const CGRect area{bounds.origin.x + insets.left, bounds.origin.y + insets.top,
-                      bounds.size.width - insets.left - insets.right, bounds.size.height - insets.top - insets.bottom};
+    const CGRect area = UIKit::inset(bounds, insets);
     CGFloat width = std::min(preferred.width, area.width());
     CGFloat height = std::min(preferred.height, area.height());
 

@@ -21,8 +21,6 @@ constexpr CGFloat narrowestLine = 1e-6;
 
 const UIFontRef& defaultFont() { return detail::defaultEditableTextFont(); }
 
-CGFloat finiteOrZero(CGFloat value) { return std::isfinite(value) ? value : 0; }
-
 } // namespace
 
 UITextView::UITextView() : UITextView(CoreGraphics::CGRect::zero()) {}
@@ -78,8 +76,7 @@ void UITextView::setTextAlignment(NSTextAlignment alignment) {
 }
 
 void UITextView::setTextContainerInset(const UIEdgeInsets& inset) {
-    const UIEdgeInsets finite{finiteOrZero(inset.top), finiteOrZero(inset.left), finiteOrZero(inset.bottom),
-                              finiteOrZero(inset.right)};
+    const UIEdgeInsets finite = finiteOrZero(inset);
     if (finite == textContainerInset_) return;
     textContainerInset_ = finite;
     textLayoutDidChange();

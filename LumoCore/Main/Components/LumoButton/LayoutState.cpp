@@ -20,8 +20,6 @@ using CoreGraphics::CGSize;
 
 bool hasLabel(const LayoutState& state) { return state.label && !state.label->empty(); }
 
-// As the control stores its insets, so the class-level size and a live button agree.
-CGFloat zeroIfNotFinite(CGFloat value) { return std::isfinite(value) ? value : 0; }
 
 } // namespace
 
@@ -68,9 +66,8 @@ std::optional<ContentArrangement> LayoutState::calculateContentArrangement() con
 
 UIKit::NSDirectionalEdgeInsets LayoutState::calculatePreferredContentViewInsets() const {
     if (const auto* fixed = baseAppearance.contentViewInsetStyle.as<ContentInsetStyle::Fixed>()) {
-        const UIKit::NSDirectionalEdgeInsets& insets = fixed->insets;
-        return {zeroIfNotFinite(insets.top), zeroIfNotFinite(insets.leading), zeroIfNotFinite(insets.bottom),
-                zeroIfNotFinite(insets.trailing)};
+        // As the control stores its insets, so the class-level size and a live button agree.
+        return UIKit::finiteOrZero(fixed->insets);
     }
     const bool withLabel = hasLabel(*this);
     if (icon && withLabel) return {8, 12, 8, 16};
