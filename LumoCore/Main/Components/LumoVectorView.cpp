@@ -22,9 +22,6 @@ LumoVectorView::LumoVectorView(const LumoIcon& icon, LumoIcon::Size size,
                                std::optional<LumoScalingStyle> scalingStyle)
     : LumoVectorView(CoreGraphics::CGRect::zero()) {
     applyIcon(icon, size, scalingStyle);
-    updateContentHuggingPriority();
-    // Not laid out yet: nothing to invalidate.
-    intrinsicContentSize_ = calculateIntrinsicContentSize();
 }
 
 LumoVectorView::LumoVectorView(const LumoIcon& icon, const LumoTextStyle& textStyle)
@@ -36,8 +33,6 @@ LumoVectorView::LumoVectorView(const LumoIllustration& illustration, std::option
                                const LumoColor& tintColor)
     : LumoVectorView(CoreGraphics::CGRect::zero()) {
     applyIllustration(illustration, scalingStyle, tintColor);
-    updateContentHuggingPriority();
-    intrinsicContentSize_ = calculateIntrinsicContentSize();
 }
 
 LumoVectorView::~LumoVectorView() = default;

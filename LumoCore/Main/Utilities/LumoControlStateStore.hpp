@@ -33,10 +33,9 @@ public:
 
     void setValue(Value value, UIKit::UIControlState state) {
         const uint64_t key = state.rawValue;
-        auto at = std::lower_bound(store_.begin(), store_.end(), key,
-                                   [](const Entry& entry, uint64_t k) { return entry.first < k; });
+        const auto at = lowerBound(key);
         if (at != store_.end() && at->first == key)
-            at->second = std::move(value);
+            store_[std::size_t(at - store_.cbegin())].second = std::move(value);
         else
             store_.emplace(at, key, std::move(value));
     }
@@ -58,9 +57,13 @@ public:
 private:
     using Entry = std::pair<uint64_t, Value>;
 
+    typename std::vector<Entry>::const_iterator lowerBound(uint64_t key) const {
+        return std::lower_bound(store_.begin(), store_.end(), key,
+                                [](const Entry& entry, uint64_t k) { return entry.first < k; });
+    }
+
     const Entry* find(uint64_t key) const {
-        auto at = std::lower_bound(store_.begin(), store_.end(), key,
-                                   [](const Entry& entry, uint64_t k) { return entry.first < k; });
+        const auto at = lowerBound(key);
         return at != store_.end() && at->first == key ? &*at : nullptr;
     }
 
