@@ -18,7 +18,6 @@ namespace {
 using CoreGraphics::CGFloat;
 using CoreGraphics::CGSize;
 
-bool hasLabel(const LayoutState& state) { return state.label && !state.label->empty(); }
 
 
 } // namespace
@@ -33,7 +32,7 @@ LayoutState::LayoutState(BaseAppearance baseAppearance, std::optional<std::strin
 
 CGSize LayoutState::minimumSize() const {
     CGSize size = baseAppearance.preferredMinimumSize;
-    if (icon && !hasLabel(*this) && size.width > size.height) size.width = size.height;
+    if (icon && !hasLabel() && size.width > size.height) size.width = size.height;
     return size;
 }
 
@@ -45,7 +44,7 @@ std::optional<CGSize> LayoutState::calculateIconSize() const {
 }
 
 std::optional<CGSize> LayoutState::calculateLabelSize() const {
-    if (!hasLabel(*this)) return std::nullopt;
+    if (!hasLabel()) return std::nullopt;
     // The style's font and kerning, as its attributed text has them. Its colour plays no part in
     // the size, and making a dynamic colour would cost a quarter as much as the measuring itself.
     using Key = UIKit::NSAttributedStringKey;
@@ -69,7 +68,7 @@ UIKit::NSDirectionalEdgeInsets LayoutState::calculatePreferredContentViewInsets(
         // As the control stores its insets, so the class-level size and a live button agree.
         return UIKit::finiteOrZero(fixed->insets);
     }
-    const bool withLabel = hasLabel(*this);
+    const bool withLabel = hasLabel();
     if (icon && withLabel) return {8, 12, 8, 16};
     if (withLabel) return {8, 16, 8, 16};
     return {8, 8, 8, 8};

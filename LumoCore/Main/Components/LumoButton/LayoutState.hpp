@@ -40,6 +40,8 @@ struct LayoutState {
     // Fixed insets as given (a not-a-number component counts as 0); contextual ones are 8 above
     // and below, and 12/16 (icon and label), 16/16 (label only) or 8/8 at the sides.
     UIKit::NSDirectionalEdgeInsets calculatePreferredContentViewInsets() const;
+    // A label to show: a text that is not empty.
+    bool hasLabel() const { return label && !label->empty(); }
 
     // Rounds up to the pixel grid of the traits' display scale; a scale below 1 (0 is
     // unspecified) counts as 1. For the layout model's own use.

@@ -27,8 +27,6 @@ bool hasLargeContentViewer() {
     return Foundation::ProcessInfo::processInfo().isOperatingSystemAtLeast({13, 0, 0});
 }
 
-bool hasText(const std::optional<std::string>& label) { return label && !label->empty(); }
-
 } // namespace
 
 LumoButton::LumoButton(const Configuration& configuration)
@@ -57,7 +55,7 @@ void LumoButton::setUp() {
 
     // In place without the change rule: the full update below sets everything once.
     const UIKit::UIControlState current = state();
-    layoutState_.label = useLabelOnlyForAccessibility_ ? std::nullopt : this->label().value(current);
+    layoutState_.label = shownLabel(current);
     layoutState_.traitCollection = measuringTraits();
     updateContent(layoutState_, nullptr);
 
@@ -121,7 +119,7 @@ void LumoButton::setUseLabelOnlyForAccessibility(bool labelOnlyForAccessibility)
     if (labelOnlyForAccessibility == useLabelOnlyForAccessibility_) return;
     useLabelOnlyForAccessibility_ = labelOnlyForAccessibility;
     modifyLayoutState([&](LayoutState& state) {
-        state.label = useLabelOnlyForAccessibility_ ? std::nullopt : label().value(this->state());
+        state.label = shownLabel(this->state());
     });
 }
 
@@ -185,10 +183,15 @@ void LumoButton::setHighlighted(bool highlighted) {
     }
 }
 
+std::optional<std::string> LumoButton::shownLabel(UIKit::UIControlState state) const {
+    if (useLabelOnlyForAccessibility_) return std::nullopt;
+    return label().value(state);
+}
+
 void LumoButton::stateDidChange() {
     const UIKit::UIControlState current = state();
     setLayoutState(LayoutState(layoutState_.baseAppearance,
-                               useLabelOnlyForAccessibility_ ? std::nullopt : label().value(current),
+                               shownLabel(current),
                                icon_.value(current), appearance_.value(current), layoutState_.traitCollection));
 }
 
@@ -211,7 +214,7 @@ void LumoButton::updateContent(const LayoutState& state, const LayoutState* old)
     const Appearance& colors = state.appearance;
     if (!old || state.label != old->label || state.baseAppearance.textStyle != old->baseAppearance.textStyle ||
         colors.labelColor != old->appearance.labelColor || state.traitCollection != old->traitCollection) {
-        if (hasText(state.label))
+        if (state.hasLabel())
             labelView()->setAttributedText(makeNSAttributedString(*state.label, state.baseAppearance.textStyle,
                                                                   colors.labelColor, state.traitCollection));
         else

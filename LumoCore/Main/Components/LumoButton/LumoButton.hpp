@@ -143,6 +143,8 @@ protected:
     virtual std::shared_ptr<UIKit::UIImageView> makeIconView() const;
 
 private:
+    // The label the drawing shows in a state: none while the label serves accessibility only.
+    std::optional<std::string> shownLabel(UIKit::UIControlState state) const;
     void stateDidChange();
     // `old` absent: every part counts as changed.
     void updateContent(const LayoutState& state, const LayoutState* old);
