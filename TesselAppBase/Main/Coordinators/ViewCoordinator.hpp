@@ -28,6 +28,9 @@ void finishCoordinator(UIKit::UIViewController& coordinator, bool animated, std:
 bool childDefinesBottomBarVisibilityContext(const UIKit::UIViewController& child);
 bool childPrefersBottomBarHidden(const UIKit::UIViewController& child);
 
+// The coordinator stands in the tab bar for its child, so the bar hears of the child's new item
+// through it.
+void coordinatorTabBarItemDidChange(UIKit::UIViewController& coordinator);
 } // namespace detail
 
 // A container of exactly one child controller of type Child that fills its view with the child's
@@ -85,7 +88,10 @@ public:
     void setTitle(std::optional<std::string> title) override { viewController()->setTitle(std::move(title)); }
     std::shared_ptr<UIKit::UINavigationItem> navigationItem() override { return viewController()->navigationItem(); }
     std::shared_ptr<UIKit::UITabBarItem> tabBarItem() override { return viewController()->tabBarItem(); }
-    void setTabBarItem(std::shared_ptr<UIKit::UITabBarItem> item) override { viewController()->setTabBarItem(std::move(item)); }
+    void setTabBarItem(std::shared_ptr<UIKit::UITabBarItem> item) override {
+        viewController()->setTabBarItem(std::move(item));
+        detail::coordinatorTabBarItemDidChange(*this);
+    }
 
     std::shared_ptr<UIKit::UIViewController> childForStatusBarStyle() const override { return viewController(); }
     std::shared_ptr<UIKit::UIViewController> childForStatusBarHidden() const override { return viewController(); }

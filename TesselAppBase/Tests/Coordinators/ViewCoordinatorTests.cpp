@@ -3,6 +3,8 @@
 #include "Platform/Foundation/Testing/RecordingLogSink.hpp"
 #include "Platform/UIKit/Controllers/UINavigationItem.hpp"
 #include "Platform/UIKit/Testing/WindowTesting.hpp"
+#include "Platform/UIKit/Bars/UITabBar.hpp"
+#include "Platform/UIKit/Controllers/UITabBarController.hpp"
 #include "Platform/UIKit/Controllers/UITabBarItem.hpp"
 #include "Platform/UIKit/Controllers/UIViewControllerAnimatedTransitioning.hpp"
 #include "Platform/UIKit/Controllers/UIViewControllerContextTransitioning.hpp"
@@ -137,6 +139,18 @@ TEST_F(ViewCoordinatorTests, TheChildAnswersForTheCoordinator) {
     const TesselAppBase::ViewCoordinatorInteruptable& interruptable = *coordinator;
     EXPECT_FALSE(interruptable.isInterruptable()) << "the subclass's answer";
     EXPECT_TRUE(UIKit::make<PlainCoordinator>()->isInterruptable());
+}
+
+TEST_F(ViewCoordinatorTests, AnItemSetThroughTheCoordinatorReachesItsTabBar) {
+    auto coordinator = UIKit::make<PlainCoordinator>();
+    auto tabs = UIKit::make<UIKit::UITabBarController>();
+    tabs->setViewControllers({coordinator});
+    tabs->loadViewIfNeeded();
+    auto replacement = std::make_shared<UIKit::UITabBarItem>(std::string("Saved"), nullptr);
+    coordinator->setTabBarItem(replacement);
+    EXPECT_EQ(coordinator->viewController()->tabBarItem(), replacement);
+    ASSERT_EQ(tabs->tabBar()->items().size(), 1u);
+    EXPECT_EQ(tabs->tabBar()->items()[0], replacement);
 }
 
 TEST_F(ViewCoordinatorTests, TheBottomBarFollowsTheChildsVisibility) {
