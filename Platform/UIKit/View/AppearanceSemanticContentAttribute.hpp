@@ -10,4 +10,9 @@ namespace UIKit {
 UISemanticContentAttribute appearanceSemanticContentAttribute();
 void setAppearanceSemanticContentAttribute(UISemanticContentAttribute attribute);
 
+namespace detail {
+// The value read back is kept beside the proxy's rule; clearing the proxies clears it too.
+UISemanticContentAttribute& appearanceSemanticContentAttributeValue();
+} // namespace detail
+
 } // namespace UIKit

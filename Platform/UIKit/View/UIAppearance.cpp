@@ -1,5 +1,7 @@
 #include "Platform/UIKit/View/UIAppearance.hpp"
 
+#include "Platform/UIKit/View/AppearanceSemanticContentAttribute.hpp"
+
 #include <algorithm>
 #include <map>
 #include <utility>
@@ -110,6 +112,7 @@ void AppearanceRegistry::removeAll() {
     Registry& r = registry();
     r.entries.clear();
     r.derives.clear();
+    appearanceSemanticContentAttributeValue() = UISemanticContentAttribute::unspecified;
 }
 
 } // namespace detail

@@ -132,6 +132,11 @@ TEST_F(UIAppearanceTests, TheSemanticContentAttributeOfEveryViewReadsBackAndReac
     EXPECT_EQ(own->semanticContentAttribute(), UIKit::UISemanticContentAttribute::forceLeftToRight) << "its own stays";
     UIKit::setAppearanceSemanticContentAttribute(UIKit::UISemanticContentAttribute::unspecified);
     EXPECT_EQ(UIKit::appearanceSemanticContentAttribute(), UIKit::UISemanticContentAttribute::unspecified);
+
+    // Clearing the proxies clears the value read back with them.
+    UIKit::setAppearanceSemanticContentAttribute(UIKit::UISemanticContentAttribute::forceRightToLeft);
+    UIKit::detail::AppearanceRegistry::removeAll();
+    EXPECT_EQ(UIKit::appearanceSemanticContentAttribute(), UIKit::UISemanticContentAttribute::unspecified);
 }
 
 } // namespace
