@@ -101,7 +101,7 @@ void NavigationController::viewDidLoad() {
         gesture->setDelegate(std::static_pointer_cast<NavigationController>(shared_from_this()));
     }
     // The tint waits for the next show.
-    if (const auto top = topViewController()) updateNavigationBarBackground(*top, false);
+    if (const auto top = topViewController()) updateNavigationBarBackground(preferredNavigationBarBackgroundStyle(*top), false);
 }
 
 void NavigationController::setupNavigationBarAppearance() {
@@ -129,13 +129,12 @@ void NavigationController::updateNavigationBar(UIKit::UIViewController& controll
     const NavigationBarBackgroundViewStyle style = preferredNavigationBarBackgroundStyle(controller);
     UIKit::UIColorRef tintColor = preferredNavigationBarTintColor(controller);
     if (!tintColor) tintColor = style.tintColor();
-    updateNavigationBarBackground(controller, animated);
+    updateNavigationBarBackground(style, animated);
     updateNavigationBarTintColor(tintColor, forceAnimationsIfNeeded);
     updateNavigationBarButtonItemTintColor(tintColor);
 }
 
-void NavigationController::updateNavigationBarBackground(UIKit::UIViewController& controller, bool animated) {
-    const NavigationBarBackgroundViewStyle style = preferredNavigationBarBackgroundStyle(controller);
+void NavigationController::updateNavigationBarBackground(NavigationBarBackgroundViewStyle style, bool animated) {
     const auto bar = customNavigationBar();
     if (const auto coordinator = transitionCoordinator()) {
         if (const auto from = coordinator->viewController(UIKit::UITransitionContextViewControllerKey::from)) {

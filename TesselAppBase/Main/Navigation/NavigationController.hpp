@@ -6,6 +6,7 @@
 #include "Platform/UIKit/NSAttributedStringAttributes.hpp"
 #include "Platform/UIKit/UIColor.hpp"
 #include "Platform/UIKit/UIImage.hpp"
+#include "TesselAppBase/Main/Navigation/NavigationBarBackgroundViewStyle.hpp"
 
 #include <memory>
 
@@ -78,7 +79,7 @@ private:
     void updateNavigationBarTintColor(const UIKit::UIColorRef& tintColor, bool forceAnimationDuration);
     void updateNavigationBarButtonItemTintColor(const UIKit::UIColorRef& tintColor, double duration = 0);
     void updateNavigationBar(UIKit::UIViewController& controller, bool animated, bool forceAnimationsIfNeeded);
-    void updateNavigationBarBackground(UIKit::UIViewController& controller, bool animated);
+    void updateNavigationBarBackground(NavigationBarBackgroundViewStyle style, bool animated);
 
     // Taken over in setUp, once the bar exists.
     std::shared_ptr<UIKit::UIViewController> rootViewController_;
