@@ -329,6 +329,59 @@ void DecoderComparison(benchmark::State& state) {
 }
 BENCHMARK(DecoderComparison)->ArgName("large")->Arg(feed)->Arg(largePage);
 
+// What any decoder of these structs pays whatever its walk: building the result (a copy of a
+// decoded feed and its destruction: the same allocations, bytes and frees) and simdjson's first
+// stage (an on-demand iterate, which finds the structure and walks nothing). Interleaved with the
+// hand-written decode, as shares of its time, beside the whole DOM parse; ceiling_ratio is the
+// speed ratio of a decoder whose walk cost nothing.
+void ReferenceBreakdown(benchmark::State& state) {
+    const Foundation::Data& data = document(static_cast<Document>(state.range(0)));
+    simdjson::dom::parser parser;
+    simdjson::ondemand::parser onDemand;
+    simdjson::padded_string padded(reinterpret_cast<const char*>(data.data()), data.count());
+    const Bench::Feed decoded = handWritten::decodeFeed(parser, data);
+    auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) * 1e9 + static_cast<double>(time.tv_nsec);
+    };
+    double handWrittenTime = 0, buildTime = 0, stageOneTime = 0, parseTime = 0;
+    for (auto _ : state) {
+        double start = now();
+        {
+            Bench::Feed feed = handWritten::decodeFeed(parser, data);
+            benchmark::DoNotOptimize(feed);
+        }
+        double built = now();
+        {
+            Bench::Feed feed = decoded;
+            benchmark::DoNotOptimize(feed);
+        }
+        double scanned = now();
+        {
+            simdjson::ondemand::document document;
+            if (onDemand.iterate(padded).get(document)) std::abort();
+            benchmark::DoNotOptimize(document);
+        }
+        double iterated = now();
+        {
+            simdjson::dom::element root;
+            if (parser.parse(data.data(), data.count()).get(root)) std::abort();
+            benchmark::DoNotOptimize(root);
+        }
+        double end = now();
+        handWrittenTime += built - start;
+        buildTime += scanned - built;
+        stageOneTime += iterated - scanned;
+        parseTime += end - iterated;
+    }
+    state.counters["build_share"] = buildTime / handWrittenTime;
+    state.counters["stage1_share"] = stageOneTime / handWrittenTime;
+    state.counters["dom_parse_share"] = parseTime / handWrittenTime;
+    state.counters["ceiling_ratio"] = handWrittenTime / (buildTime + stageOneTime);
+}
+BENCHMARK(ReferenceBreakdown)->ArgName("large")->Arg(feed)->Arg(largePage);
+
 BENCHMARK(SimdjsonRawParse);
 BENCHMARK(HandWrittenSimdjsonDecode);
 BENCHMARK(FoundationJSONDecoder);

@@ -169,7 +169,10 @@ void decodeInto(T& out, const Node& node, const PathLink* path, int depth) {
     } else if constexpr (std::same_as<T, std::string>) {
         std::string_view text;
         if (!node.textValue(text)) mismatch<T>(node, path);
-        out.assign(text.data(), text.size());
+        // Past its capacity, assign grows a string to at least twice that; a new one is allocated
+        // at its exact size.
+        if (text.size() <= out.capacity()) out.assign(text.data(), text.size());
+        else out = std::string(text.data(), text.size());
     } else if constexpr (std::same_as<T, Data>) {
         ReadResult result = node.dataValue(out);
         if (result == ReadResult::mismatch) mismatch<T>(node, path);

@@ -131,6 +131,29 @@ TEST(JSONDecoderTests, OptionalsAreAbsentWhenMissingOrNullAndExtraKeysAreIgnored
     EXPECT_EQ(decodingError<AnalyticsOverrides>(R"({"isPsReadyUser":"yes"})").kind(), Kind::typeMismatch);
 }
 
+struct Note {
+    std::string text;
+    static constexpr auto codingKeys = Foundation::codingKeys(Foundation::key("text", &Note::text));
+};
+
+// Texts inside and beyond the string's inline buffer, and a key given twice: the later value
+// lands in a string that already holds the earlier one, longer or shorter.
+TEST(JSONDecoderTests, TextsOfEveryLengthDecodeWhole) {
+    const std::string lengths[] = {"", std::string(15, 'a'), std::string(16, 'b'), std::string(100, 'c')};
+    std::string list = "[";
+    for (const std::string& text : lengths) list += (list.size() > 1 ? ",\"" : "\"") + text + "\"";
+    list += "]";
+    EXPECT_EQ(decode<std::vector<std::string>>(list), std::vector<std::string>(std::begin(lengths), std::end(lengths)));
+    EXPECT_EQ(decode<std::optional<std::string>>("\"" + lengths[3] + "\""), lengths[3]);
+
+    const std::pair<std::string, std::string> twice[] = {
+        {lengths[3], lengths[2]}, {lengths[1], lengths[3]}, {lengths[3], lengths[0]}, {lengths[2], lengths[3]}};
+    for (const auto& [first, second] : twice) {
+        SCOPED_TRACE(std::to_string(first.size()) + " then " + std::to_string(second.size()));
+        EXPECT_EQ(decode<Note>(R"({"text":")" + first + R"(","text":")" + second + R"("})").text, second);
+    }
+}
+
 // A value with private members that only the decoder may build.
 class Sealed {
     friend struct Foundation::CodingAccess;
