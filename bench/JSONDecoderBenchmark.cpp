@@ -352,28 +352,28 @@ void ReferenceBreakdown(benchmark::State& state) {
             Bench::Feed feed = handWritten::decodeFeed(parser, data);
             benchmark::DoNotOptimize(feed);
         }
-        double built = now();
+        double decodedAt = now();
         {
             Bench::Feed feed = decoded;
             benchmark::DoNotOptimize(feed);
         }
-        double scanned = now();
+        double builtAt = now();
         {
-            simdjson::ondemand::document document;
-            if (onDemand.iterate(padded).get(document)) std::abort();
-            benchmark::DoNotOptimize(document);
+            simdjson::ondemand::document scan;
+            if (onDemand.iterate(padded).get(scan)) std::abort();
+            benchmark::DoNotOptimize(scan);
         }
-        double iterated = now();
+        double iteratedAt = now();
         {
             simdjson::dom::element root;
             if (parser.parse(data.data(), data.count()).get(root)) std::abort();
             benchmark::DoNotOptimize(root);
         }
-        double end = now();
-        handWrittenTime += built - start;
-        buildTime += scanned - built;
-        stageOneTime += iterated - scanned;
-        parseTime += end - iterated;
+        double parsedAt = now();
+        handWrittenTime += decodedAt - start;
+        buildTime += builtAt - decodedAt;
+        stageOneTime += iteratedAt - builtAt;
+        parseTime += parsedAt - iteratedAt;
     }
     state.counters["build_share"] = buildTime / handWrittenTime;
     state.counters["stage1_share"] = stageOneTime / handWrittenTime;
