@@ -85,6 +85,8 @@ TEST(AnyHashableTests, DescriptionWritesTheKeyAsText) {
         {AnyHashable(0.1), "0.1"},
         {AnyHashable(-2.5), "-2.5"},
         {AnyHashable(1e100), "1e+100"},
+        {AnyHashable(100000.0), "100000.0"},
+        {AnyHashable(0.0001), "0.0001"},
         {AnyHashable(std::numeric_limits<double>::infinity()), "inf"},
         {AnyHashable(std::numeric_limits<double>::quiet_NaN()), "nan"},
         {AnyHashable(true), "true"},

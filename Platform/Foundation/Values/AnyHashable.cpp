@@ -1,8 +1,8 @@
 #include "Platform/Foundation/Values/AnyHashable.hpp"
 
 #include "Platform/Base/Overloaded.hpp"
+#include "Platform/Foundation/Text/DoubleDescription.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -62,17 +62,6 @@ const CanonicalNumber* numberOf(const AnyHashable::Storage& storage, CanonicalNu
                       storage);
 }
 
-std::string describeDouble(double value) {
-    if (std::isnan(value)) return "nan";
-    if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
-    char buffer[32];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    std::string text(buffer, end);
-    // Shortest form that reads back; a whole number still shows that it is a double.
-    if (text.find_first_of(".e") == std::string::npos) text += ".0";
-    return text;
-}
-
 } // namespace
 
 std::string AnyHashable::description() const {
@@ -80,7 +69,7 @@ std::string AnyHashable::description() const {
                           [](const std::string& text) { return text; },
                           [](std::int64_t value) { return std::to_string(value); },
                           [](std::uint64_t value) { return std::to_string(value); },
-                          [](double value) { return describeDouble(value); },
+                          [](double value) { return doubleDescription(value); },
                           [](bool value) { return std::string(value ? "true" : "false"); },
                       },
                       storage_);
