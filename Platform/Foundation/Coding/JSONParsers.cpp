@@ -75,10 +75,7 @@ JSONParsers::~JSONParsers() {
 }
 
 void JSONParsers::load(const std::uint8_t* bytes, std::size_t count) {
-    if (count >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) {
-        bytes += 3;
-        count -= 3;
-    }
+    skipByteOrderMark(bytes, count);
     // Empty input may come without a buffer at all; nothing must be copied from it.
     if (count == 0) throwInvalidJSON(simdjson::EMPTY);
     State& state = *state_;

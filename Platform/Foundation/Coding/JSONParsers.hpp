@@ -37,6 +37,14 @@ private:
     bool* busy_ = nullptr;
 };
 
+// The bytes after a UTF-8 byte order mark, which is not part of a JSON document.
+inline void skipByteOrderMark(const std::uint8_t*& bytes, std::size_t& count) {
+    if (count >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) {
+        bytes += 3;
+        count -= 3;
+    }
+}
+
 // The errors of reading malformed JSON: dataCorrupted at the top of the document, as the
 // platform's decoder reports them.
 [[noreturn]] void throwInvalidJSON(simdjson::error_code error);

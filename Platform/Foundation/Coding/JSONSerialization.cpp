@@ -1,6 +1,7 @@
 #include "Platform/Foundation/Coding/JSONSerialization.hpp"
 
 #include "Platform/Base/Overloaded.hpp"
+#include "Platform/Foundation/Coding/JSONParsers.hpp"
 #include "Platform/Foundation/Coding/JSONSerializationError.hpp"
 
 #include "Platform/Foundation/Coding/RapidJSONWriter.hpp"
@@ -76,18 +77,13 @@ AnyValue convert(simdjson::dom::element element, int depth) {
     return AnyValue(nullptr);
 }
 
-AnyValue parse(const char* bytes, std::size_t length, JSONSerialization::ReadingOptions options) {
-    // A UTF-8 byte-order mark is not part of the document.
-    if (length >= 3 && static_cast<unsigned char>(bytes[0]) == 0xEF && static_cast<unsigned char>(bytes[1]) == 0xBB &&
-        static_cast<unsigned char>(bytes[2]) == 0xBF) {
-        bytes += 3;
-        length -= 3;
-    }
+AnyValue parse(const char* text, std::size_t length, JSONSerialization::ReadingOptions options) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text);
+    detail::skipByteOrderMark(bytes, length);
     // Nothing to read; also keeps a null pointer of empty data away from the parser's copy.
     if (length == 0) throwReadError(simdjson::EMPTY);
     simdjson::dom::element root;
-    const simdjson::error_code error =
-        threadParser().parse(reinterpret_cast<const std::uint8_t*>(bytes), length, true).get(root);
+    const simdjson::error_code error = threadParser().parse(bytes, length, true).get(root);
     if (error != simdjson::SUCCESS) throwReadError(error);
     const simdjson::dom::element_type type = root.type();
     if (type != simdjson::dom::element_type::ARRAY && type != simdjson::dom::element_type::OBJECT &&

@@ -101,7 +101,7 @@ public:
 
     // Grows with every write or removal through any object of the suite, every change of a searched
     // domain, and another process's write once taken (noticed as a read would notice it). While it
-    // stays the same every read answers as before, so a reader may keep what it decoded.
+    // stays the same every read answers as before, so a reader may keep what it decoded. Never 0.
     std::uint64_t changeGeneration() const;
 
     // Writes go to the application domain. Absent removes the key. A value that cannot be kept in

@@ -119,9 +119,7 @@ UserDefaultsStore::UserDefaultsStore(std::string domainName, std::string filePat
 // Reads
 
 const UserDefaultsSnapshot& UserDefaultsStore::snapshot() {
-    if (coarseNow() >= nextFileCheck_.load(std::memory_order_relaxed)) checkFileIfDue();
-    const std::uint64_t version = version_.load(std::memory_order_acquire);
-    if (const UserDefaultsSnapshot* kept = readCache().find(id_, version)) return *kept;
+    if (const UserDefaultsSnapshot* kept = readCache().find(id_, generation())) return *kept;
     return publishSnapshot();
 }
 
