@@ -113,8 +113,11 @@ void ViewTree::move(const std::shared_ptr<UIView>& viewRef, const std::shared_pt
         auto& list = superview->subviews_;
         const auto at = std::find(list.begin(), list.end(), view);
         const size_t old = static_cast<size_t>(at - list.begin());
-        list.erase(at);
         if (index > old) --index;
+        // Already there: nothing moves and nothing needs layout (a view that keeps one subview at
+        // the back from its own layout pass would otherwise ask for layout again and again).
+        if (std::min(index, list.size() - 1) == old) return;
+        list.erase(at);
         insertSubview(*superview, view, index);
         superview->setNeedsLayout();
         return;

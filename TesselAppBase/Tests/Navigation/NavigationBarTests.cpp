@@ -39,6 +39,19 @@ protected:
     }
 };
 
+// The bar keeps its backgrounds at the back from its own layout pass; a pass must leave it laid
+// out, or every later pass in the window lays it out again.
+TEST_F(NavigationBarTests, ALayoutPassLeavesTheBarLaidOut) {
+    show(screen("A"));
+    bar().setNeedsLayout();
+    window->layoutIfNeeded();
+    EXPECT_FALSE(bar().needsLayout());
+
+    navigation->pushViewController(screen("B", Style::gradient), true);
+    window->layoutIfNeeded();
+    EXPECT_FALSE(bar().needsLayout());
+}
+
 TEST_F(NavigationBarTests, BackgroundsSlideWithPushAndPopInEitherDirection) {
     struct Case {
         const char* name;

@@ -93,6 +93,27 @@ TEST(UIViewHierarchyTests, MovesCallTheirHooksInThePlatformsOrder) {
     EXPECT_TRUE(log->empty());
 }
 
+// Reordering a subview to the place it holds changes nothing, so it asks for no layout; a view
+// that keeps a subview at the back from its own layout pass relies on that.
+TEST(UIViewHierarchyTests, ASubviewReorderedToItsOwnPlaceAsksForNoLayout) {
+    auto parent = make<UIView>();
+    auto back = make<UIView>(), middle = make<UIView>(), front = make<UIView>();
+    for (const auto& view : {back, middle, front}) parent->addSubview(view);
+    parent->layoutIfNeeded();
+    ASSERT_FALSE(parent->needsLayout());
+
+    parent->sendSubviewToBack(back);
+    parent->bringSubviewToFront(front);
+    parent->insertSubview(middle, 1);
+    parent->insertSubview(front, 99);
+    EXPECT_FALSE(parent->needsLayout());
+    EXPECT_EQ(raw(parent->subviews()), (std::vector<UIView*>{back.get(), middle.get(), front.get()}));
+
+    parent->sendSubviewToBack(front);
+    EXPECT_TRUE(parent->needsLayout());
+    EXPECT_EQ(raw(parent->subviews()), (std::vector<UIView*>{front.get(), back.get(), middle.get()}));
+}
+
 TEST(UIViewHierarchyTests, SubviewsKeepTheirOrderAndTheLayersFollow) {
     auto parent = make<UIView>();
     auto a = make<UIView>(), b = make<UIView>(), c = make<UIView>(), d = make<UIView>();
