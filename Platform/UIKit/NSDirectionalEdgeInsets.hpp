@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Platform/CoreGraphics/CGFloat.hpp"
+#include "Platform/UIKit/UIEdgeInsets.hpp"
+#include "Platform/UIKit/UIUserInterfaceLayoutDirection.hpp"
 
 #include <cmath>
 
@@ -23,6 +25,13 @@ struct NSDirectionalEdgeInsets {
 inline NSDirectionalEdgeInsets finiteOrZero(const NSDirectionalEdgeInsets& insets) {
     const auto finite = [](CoreGraphics::CGFloat value) { return std::isfinite(value) ? value : 0; };
     return {finite(insets.top), finite(insets.leading), finite(insets.bottom), finite(insets.trailing)};
+}
+
+// The insets by physical side in a layout direction: right to left, leading is the right side.
+inline UIEdgeInsets edgeInsets(const NSDirectionalEdgeInsets& insets, UIUserInterfaceLayoutDirection direction) {
+    if (direction == UIUserInterfaceLayoutDirection::rightToLeft)
+        return {insets.top, insets.trailing, insets.bottom, insets.leading};
+    return {insets.top, insets.leading, insets.bottom, insets.trailing};
 }
 
 } // namespace UIKit

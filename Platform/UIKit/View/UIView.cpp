@@ -457,11 +457,7 @@ UIUserInterfaceLayoutDirection UIView::effectiveUserInterfaceLayoutDirection() c
 }
 
 UIEdgeInsets UIView::layoutMargins() const {
-    const NSDirectionalEdgeInsets& m = directionalLayoutMargins_;
-    if (effectiveUserInterfaceLayoutDirection() == UIUserInterfaceLayoutDirection::rightToLeft) {
-        return {m.top, m.trailing, m.bottom, m.leading};
-    }
-    return {m.top, m.leading, m.bottom, m.trailing};
+    return edgeInsets(directionalLayoutMargins_, effectiveUserInterfaceLayoutDirection());
 }
 
 void UIView::setLayoutMargins(const UIEdgeInsets& margins) {
