@@ -103,10 +103,7 @@ CGSize LumoControl::sizeThatFits(CGSize) const { return calculateSize(); }
 // MARK: Layout
 
 UIKit::UIEdgeInsets LumoControl::resolvedPreferredContentInsets() const {
-    const UIKit::NSDirectionalEdgeInsets insets = preferredContentViewInsets();
-    if (effectiveUserInterfaceLayoutDirection() == UIKit::UIUserInterfaceLayoutDirection::rightToLeft)
-        return {insets.top, insets.trailing, insets.bottom, insets.leading};
-    return {insets.top, insets.leading, insets.bottom, insets.trailing};
+    return UIKit::edgeInsets(preferredContentViewInsets(), effectiveUserInterfaceLayoutDirection());
 }
 
 CGRect LumoControl::contentViewFrame(const CGRect& bounds) const {
@@ -162,22 +159,29 @@ void LumoControl::layoutSubviews() {
 // MARK: State
 
 void LumoControl::setEnabled(bool enabled) {
-    const bool old = isEnabled();
+    const UIKit::UIControlState previous = state();
     UIControl::setEnabled(enabled);
-    if (isEnabled() != old) updateAccessibilityConfigurationIfNeeded();
+    if (state() != previous) stateChanged(previous);
 }
 
 void LumoControl::setHighlighted(bool highlighted) {
-    const bool old = isHighlighted();
+    const UIKit::UIControlState previous = state();
     UIControl::setHighlighted(highlighted);
-    if (isHighlighted() != old) updateAccessibilityConfigurationIfNeeded();
+    if (state() != previous) stateChanged(previous);
 }
 
 void LumoControl::setSelected(bool selected) {
-    const bool old = isSelected();
+    const UIKit::UIControlState previous = state();
     UIControl::setSelected(selected);
-    if (isSelected() != old) updateAccessibilityConfigurationIfNeeded();
+    if (state() != previous) stateChanged(previous);
 }
+
+void LumoControl::stateChanged(UIKit::UIControlState previous) {
+    updateAccessibilityConfigurationIfNeeded();
+    controlStateDidChange(previous);
+}
+
+void LumoControl::controlStateDidChange(UIKit::UIControlState) {}
 
 // MARK: Accessibility
 

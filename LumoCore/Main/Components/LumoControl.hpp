@@ -93,11 +93,15 @@ public:
 
 protected:
     void setUp() override;
+    // After enabled, highlighted or selected really changed, once the accessibility traits and
+    // label follow the new state.
+    virtual void controlStateDidChange(UIKit::UIControlState previous);
 
 private:
     using AccessibilityLabelSource = detail::AccessibilityLabelSource;
 
     static CoreGraphics::CGRect backgroundViewFrame(const CoreGraphics::CGRect& bounds) { return bounds; }
+    void stateChanged(UIKit::UIControlState previous);
     CoreGraphics::CGRect contentViewFrame(const CoreGraphics::CGRect& bounds) const;
     CoreGraphics::CGSize calculateSize() const;
     // Leading and trailing as left and right for the effective layout direction.

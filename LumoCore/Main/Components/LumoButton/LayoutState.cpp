@@ -13,14 +13,8 @@
 
 namespace LumoCore::LumoButtonTypes {
 
-namespace {
-
 using CoreGraphics::CGFloat;
 using CoreGraphics::CGSize;
-
-
-
-} // namespace
 
 LayoutState::LayoutState(BaseAppearance baseAppearance, std::optional<std::string> label, std::optional<LumoIcon> icon,
                          Appearance appearance, UIKit::UITraitCollection traitCollection)

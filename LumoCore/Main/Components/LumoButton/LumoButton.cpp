@@ -27,6 +27,22 @@ bool hasLargeContentViewer() {
     return Foundation::ProcessInfo::processInfo().isOperatingSystemAtLeast({13, 0, 0});
 }
 
+// The label the drawing shows in a state: none while the label serves accessibility only.
+std::optional<std::string> shownLabelIn(UIKit::UIControlState state, bool labelOnlyForAccessibility,
+                                        const LumoControl::LabelStore& labels) {
+    if (labelOnlyForAccessibility) return std::nullopt;
+    return labels.value(state);
+}
+
+// One control state's layout, built alike for a live button and for the class-level size.
+LumoButton::LayoutState layoutStateIn(UIKit::UIControlState state, const LumoButton::BaseAppearance& base,
+                                      bool labelOnlyForAccessibility, const LumoControl::LabelStore& labels,
+                                      const LumoButton::IconStore& icons, const LumoButton::AppearanceStore& appearances,
+                                      const UIKit::UITraitCollection& traits) {
+    return LumoButton::LayoutState(base, shownLabelIn(state, labelOnlyForAccessibility, labels), icons.value(state),
+                                   appearances.value(state), traits);
+}
+
 } // namespace
 
 LumoButton::LumoButton(const Configuration& configuration)
@@ -158,24 +174,8 @@ UIKit::UITraitCollection LumoButton::measuringTraits() const {
 
 // MARK: State
 
-void LumoButton::setEnabled(bool enabled) {
-    const bool old = isEnabled();
-    LumoControl::setEnabled(enabled);
-    if (isEnabled() != old) stateDidChange();
-}
-
-void LumoButton::setSelected(bool selected) {
-    const bool old = isSelected();
-    LumoControl::setSelected(selected);
-    if (isSelected() != old) stateDidChange();
-}
-
-void LumoButton::setHighlighted(bool highlighted) {
-    const bool old = isHighlighted();
-    LumoControl::setHighlighted(highlighted);
-    if (isHighlighted() == old) return;
-    if (old) {
-        // The release fades back; the press shows at once.
+void LumoButton::controlStateDidChange(UIKit::UIControlState previous) {
+    if (previous.contains(UIKit::UIControlState::highlighted()) && !isHighlighted()) {
         UIKit::UIView::transition(*this, 0.2, UIKit::UIViewAnimationOptions::transitionCrossDissolve(),
                                   [this] { stateDidChange(); });
     } else {
@@ -184,15 +184,12 @@ void LumoButton::setHighlighted(bool highlighted) {
 }
 
 std::optional<std::string> LumoButton::shownLabel(UIKit::UIControlState state) const {
-    if (useLabelOnlyForAccessibility_) return std::nullopt;
-    return label().value(state);
+    return shownLabelIn(state, useLabelOnlyForAccessibility_, label());
 }
 
 void LumoButton::stateDidChange() {
-    const UIKit::UIControlState current = state();
-    setLayoutState(LayoutState(layoutState_.baseAppearance,
-                               shownLabel(current),
-                               icon_.value(current), appearance_.value(current), layoutState_.traitCollection));
+    setLayoutState(layoutStateIn(state(), layoutState_.baseAppearance, useLabelOnlyForAccessibility_, label(), icon_,
+                                 appearance_, layoutState_.traitCollection));
 }
 
 // MARK: Content
@@ -264,9 +261,9 @@ void LumoButton::layoutSubviews() {
 
 CGSize LumoButton::preferredSize(const Configuration& configuration, const UIKit::UITraitCollection& traits,
                                  UIKit::UIControlState state) {
-    const LayoutState layout(configuration.baseAppearance,
-                             configuration.useLabelOnlyForAccessibility ? std::nullopt : configuration.label.value(state),
-                             configuration.icon.value(state), configuration.appearance.value(state), traits);
+    const LayoutState layout =
+        layoutStateIn(state, configuration.baseAppearance, configuration.useLabelOnlyForAccessibility,
+                      configuration.label, configuration.icon, configuration.appearance, traits);
     const CGSize minimum = layout.minimumSize();
     const std::optional<ContentArrangement> arrangement = layout.calculateContentArrangement();
     if (!arrangement) return minimum;

@@ -121,11 +121,6 @@ public:
     CoreGraphics::CGSize preferredContentViewSize() const override;
     CoreGraphics::CGSize minimumSize() const override;
 
-    void setEnabled(bool enabled) override;
-    // Becoming highlighted shows at once; the release fades back in a 0.2-second cross dissolve.
-    void setHighlighted(bool highlighted) override;
-    void setSelected(bool selected) override;
-
     void layoutSubviews() override;
     void traitCollectionDidChange(const std::optional<UIKit::UITraitCollection>& previous) override;
     bool gestureRecognizerShouldBegin(UIKit::UIGestureRecognizer& recognizer) override;
@@ -135,6 +130,8 @@ public:
     std::shared_ptr<const UIKit::UIImage> largeContentImage() const override;
 
 protected:
+    // Becoming highlighted shows at once; the release fades back in a 0.2-second cross dissolve.
+    void controlStateDidChange(UIKit::UIControlState previous) override;
     void setUp() override;
 
     // The label and icon views, made once on first read; a subclass may make its own kind. The
