@@ -59,8 +59,9 @@ public:
 
     // A bar button item points at itself (the rectangle ignored); a view at the rectangle, or its
     // bounds without one. Any other sender gives none: a null or unrelated object, a text, a
-    // number. Senders are shared objects, a responder as an action hands itself, or a std::any
-    // holding a shared view, responder, bar item or bar button item.
+    // number. Senders are shared objects, a responder (by reference or pointer) as an action hands
+    // itself, or a std::any holding a shared view, responder, bar item or bar button item. A bar
+    // item by reference or pointer does not compile: it has no shared owner to reach.
     template <class Sender>
     static std::optional<Source> fromSender(const Sender& sender,
                                             std::optional<CoreGraphics::CGRect> sourceRect = std::nullopt);
@@ -94,6 +95,13 @@ std::optional<Source> Source::fromSender(const Sender& sender, std::optional<Cor
                          std::is_base_of_v<UIKit::UIResponder, std::remove_cv_t<std::remove_pointer_t<Sender>>>) {
         if (!sender) return std::nullopt;
         return fromSender(std::const_pointer_cast<UIKit::UIResponder>(sender->weak_from_this().lock()), sourceRect);
+    } else if constexpr (std::is_base_of_v<UIKit::UIResponder, Sender>) {
+        // What a control's action hands over: the control itself.
+        return fromSender(&sender, sourceRect);
+    } else if constexpr (std::is_base_of_v<UIKit::UIBarItem, std::remove_cv_t<std::remove_pointer_t<Sender>>>) {
+        static_assert(!std::is_same_v<Sender, Sender>,
+                      "a bar item cannot be shared from a reference or pointer: pass its shared_ptr");
+        return std::nullopt;
     } else if constexpr (std::is_same_v<Sender, std::any>) {
         return fromAny(sender, sourceRect);
     } else {

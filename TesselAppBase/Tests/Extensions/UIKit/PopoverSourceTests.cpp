@@ -39,6 +39,8 @@ TEST_F(PopoverSourceTest, ASenderGivesAViewOrBarButtonItemSourceAndAnythingElseN
     // Typed only as what an action hands over, it is still recognised.
     EXPECT_EQ(Source::fromSender(viewAsResponder, rect), Source::view(view, rect));
     EXPECT_EQ(Source::fromSender(viewAsResponder.get()), Source::view(view, bounds));
+    EXPECT_EQ(Source::fromSender(*viewAsResponder, rect), Source::view(view, rect));
+    EXPECT_EQ(Source::fromSender(static_cast<const UIKit::UIView&>(*view)), Source::view(view, bounds));
     EXPECT_EQ(Source::fromSender(std::any(view), rect), Source::view(view, rect));
     EXPECT_EQ(Source::fromSender(std::any(item)), Source::barButtonItem(item));
     EXPECT_EQ(Source::fromSender(std::any(viewAsResponder)), Source::view(view, bounds));
