@@ -12,6 +12,7 @@
 #include "Platform/Foundation/Coding/JSONDecoder.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/PagedFeedItemsMapper.hpp"
 #include "bench/FeedPageDocument.hpp"
+#include "bench/SideBySide.hpp"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -19,7 +20,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -137,12 +137,7 @@ void FeedPageScaling(benchmark::State& state) {
     const Foundation::Data data = Foundation::Data::fromString(Bench::FeedPageDocument::make(Bench::FeedPageDocument::forItems(items)));
     (void)measureDecode(data);  // the thread's buffers grow to this page's size first
 
-    // CPU time of this thread: on a busy machine wall time mostly measures the other processes.
-    auto now = [] {
-        timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
-    };
+    const auto now = Bench::ThreadCPUClock::now;
     std::chrono::nanoseconds decodeTime{}, mapTime{};
     long faults = 0;
     for (auto _ : state) {

@@ -6,6 +6,7 @@
 #include "Platform/Foundation/Coding/JSONDecoder.hpp"
 #include "bench/FeedDocument.hpp"
 #include "bench/FeedDocumentGenerator.hpp"
+#include "bench/SideBySide.hpp"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -15,7 +16,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -285,15 +285,7 @@ void NlohmannDecode(benchmark::State& state) {
 void DecoderComparison(benchmark::State& state) {
     const Foundation::Data& data = document(static_cast<Document>(state.range(0)));
     simdjson::dom::parser parser;
-    // CPU time of this thread: on a busy machine wall time mostly measures the other processes.
-    struct Clock {
-        using duration = std::chrono::nanoseconds;
-        static duration now() {
-            timespec time{};
-            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-            return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
-        }
-    };
+    using Clock = Bench::ThreadCPUClock;
     Clock::duration handWrittenTime{}, oursTime{};
     std::int64_t rounds = 0;
     auto timeHandWritten = [&] {
@@ -310,15 +302,7 @@ void DecoderComparison(benchmark::State& state) {
         feed = {};
         oursTime += Clock::now() - start;
     };
-    for (auto _ : state) {
-        if (rounds++ % 2) {
-            timeHandWritten();
-            timeOurs();
-        } else {
-            timeOurs();
-            timeHandWritten();
-        }
-    }
+    for (auto _ : state) Bench::inAlternatingOrder(rounds++, timeOurs, timeHandWritten);
     auto micros = [&](Clock::duration total) {
         return std::chrono::duration<double, std::micro>(total).count() / static_cast<double>(std::max<std::int64_t>(rounds, 1));
     };
@@ -340,45 +324,44 @@ void ReferenceBreakdown(benchmark::State& state) {
     simdjson::ondemand::parser onDemand;
     simdjson::padded_string padded(reinterpret_cast<const char*>(data.data()), data.count());
     const Bench::Feed decoded = handWritten::decodeFeed(parser, data);
-    auto now = [] {
-        timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return static_cast<double>(time.tv_sec) * 1e9 + static_cast<double>(time.tv_nsec);
-    };
-    double handWrittenTime = 0, buildTime = 0, stageOneTime = 0, parseTime = 0;
+    const auto now = Bench::ThreadCPUClock::now;
+    Bench::ThreadCPUClock::duration handWrittenTime{}, buildTime{}, stageOneTime{}, parseTime{};
     for (auto _ : state) {
-        double start = now();
+        const auto start = now();
         {
             Bench::Feed feed = handWritten::decodeFeed(parser, data);
             benchmark::DoNotOptimize(feed);
         }
-        double decodedAt = now();
+        const auto decodedAt = now();
         {
             Bench::Feed feed = decoded;
             benchmark::DoNotOptimize(feed);
         }
-        double builtAt = now();
+        const auto builtAt = now();
         {
             simdjson::ondemand::document scan;
             if (onDemand.iterate(padded).get(scan)) std::abort();
             benchmark::DoNotOptimize(scan);
         }
-        double iteratedAt = now();
+        const auto iteratedAt = now();
         {
             simdjson::dom::element root;
             if (parser.parse(data.data(), data.count()).get(root)) std::abort();
             benchmark::DoNotOptimize(root);
         }
-        double parsedAt = now();
+        const auto parsedAt = now();
         handWrittenTime += decodedAt - start;
         buildTime += builtAt - decodedAt;
         stageOneTime += iteratedAt - builtAt;
         parseTime += parsedAt - iteratedAt;
     }
-    state.counters["build_share"] = buildTime / handWrittenTime;
-    state.counters["stage1_share"] = stageOneTime / handWrittenTime;
-    state.counters["dom_parse_share"] = parseTime / handWrittenTime;
-    state.counters["ceiling_ratio"] = handWrittenTime / (buildTime + stageOneTime);
+    const auto share = [&](Bench::ThreadCPUClock::duration part) {
+        return static_cast<double>(part.count()) / static_cast<double>(handWrittenTime.count());
+    };
+    state.counters["build_share"] = share(buildTime);
+    state.counters["stage1_share"] = share(stageOneTime);
+    state.counters["dom_parse_share"] = share(parseTime);
+    state.counters["ceiling_ratio"] = 1 / share(buildTime + stageOneTime);
 }
 BENCHMARK(ReferenceBreakdown)->ArgName("large")->Arg(feed)->Arg(largePage);
 

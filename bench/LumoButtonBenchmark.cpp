@@ -3,21 +3,15 @@
 // changed (the content update, one measurement and one layout pass).
 
 #include "LumoCore/Main/Components/LumoButton/LumoButton.hpp"
-#include "LumoCore/Main/Typography/UIKit/UIFont.hpp"
 #include "Platform/Dispatch/MainQueue.hpp"
 #include "Platform/UIKit/Layout/NSLayoutConstraint.hpp"
 #include "Platform/UIKit/Layout/NSLayoutXAxisAnchor.hpp"
 #include "Platform/UIKit/Layout/NSLayoutYAxisAnchor.hpp"
-#include "Platform/UIKit/NSAttributedString.hpp"
-#include "Platform/UIKit/NSAttributedStringAttributes.hpp"
-#include "Platform/UIKit/NSAttributedStringKey.hpp"
-#include "Platform/UIKit/NSStringDrawingOptions.hpp"
 #include "Platform/UIKit/View/Make.hpp"
 #include "Platform/UIKit/View/UIWindow.hpp"
 
 #include <benchmark/benchmark.h>
 
-#include <limits>
 #include <string>
 
 namespace {
@@ -43,17 +37,14 @@ void preferredSizeLabelAndIcon(benchmark::State& state) {
 }
 BENCHMARK(preferredSizeLabelAndIcon);
 
-// What the size is made of: the label's font and its unbounded one-line measure.
+// What the size is made of: the label's own measurement in the button's layout model.
 void labelMeasurementAlone(benchmark::State& state) {
-    const LumoCore::LumoTextStyle style = LumoCore::LumoTextStyle::button16();
-    constexpr double unbounded = std::numeric_limits<double>::infinity();
+    const LumoButton::Configuration configuration = saveRecipe();
+    const LumoButton::LayoutState layout(configuration.baseAppearance, "Save recipe", std::nullopt,
+                                         configuration.appearance.value(UIKit::UIControlState::normal()), traits);
     for (auto _ : state) {
-        UIKit::NSAttributedStringAttributes attributes;
-        attributes.set(UIKit::NSAttributedStringKey::font(), LumoCore::UIFont::lumoFont(style, traits));
-        attributes.set(UIKit::NSAttributedStringKey::kern(), style.kerning());
-        const UIKit::NSAttributedString text("Save recipe", std::move(attributes));
-        auto rect = text.boundingRect({unbounded, unbounded}, UIKit::NSStringDrawingOptions::usesLineFragmentOrigin());
-        benchmark::DoNotOptimize(rect);
+        auto size = layout.calculateLabelSize();
+        benchmark::DoNotOptimize(size);
     }
 }
 BENCHMARK(labelMeasurementAlone);

@@ -7,13 +7,13 @@
 #include "Platform/Foundation/Testing/ScopedUserDefaults.hpp"
 #include "TesselResources/Main/LocalizationBundle.hpp"
 #include "TesselResources/Main/R.hpp"
+#include "bench/SideBySide.hpp"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <ctime>
 #include <string>
 
 namespace {
@@ -77,11 +77,7 @@ void accessorAgainstBundleLookup(benchmark::State& state) {
     const auto folder = TesselResources::localizationBundle(Core::Region(Core::Region::us).localization());
     if (!folder) return state.SkipWithError("no English folder");
     constexpr int batch = 256;
-    auto cpuNow = [] {
-        timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
-    };
+    const auto cpuNow = Bench::ThreadCPUClock::now;
     std::chrono::nanoseconds accessorTime{}, lookupTime{};
     auto timeAccessor = [&] {
         const auto start = cpuNow();
@@ -100,15 +96,7 @@ void accessorAgainstBundleLookup(benchmark::State& state) {
         lookupTime += cpuNow() - start;
     };
     std::int64_t rounds = 0;
-    for (auto _ : state) {
-        if (rounds++ % 2) {
-            timeAccessor();
-            timeLookup();
-        } else {
-            timeLookup();
-            timeAccessor();
-        }
-    }
+    for (auto _ : state) Bench::inAlternatingOrder(rounds++, timeLookup, timeAccessor);
     const double calls = static_cast<double>(std::max<std::int64_t>(rounds, 1) * batch);
     state.counters["accessor_ns"] = static_cast<double>(accessorTime.count()) / calls;
     state.counters["lookup_ns"] = static_cast<double>(lookupTime.count()) / calls;
