@@ -275,7 +275,8 @@ std::shared_ptr<Request> TesselAPI::send(AnyEndpoint endpoint, Dispatch::Dispatc
     auto task = session_->dataTask(
         std::move(urlRequest),
         [deliver = std::move(deliver), responseHandler = std::move(responseHandler),
-         notificationCenter = notificationCenter_](std::optional<Foundation::Data> data,
+         notificationCenter = notificationCenter_,
+         sessionQueue = session_->delegateQueue()](std::optional<Foundation::Data> data,
                                                    std::shared_ptr<const Foundation::URLResponse> response,
                                                    Base::AnyError error) mutable {
             notificationCenter->post(dismissNetworkActivityIndicatorEvent());
@@ -284,11 +285,20 @@ std::shared_ptr<Request> TesselAPI::send(AnyEndpoint endpoint, Dispatch::Dispatc
             HttpResponseResult raw = error ? HttpResponseResult::failure(std::move(error))
                                            : HttpResponseResult::success(HttpResponse{
                                                  data ? std::move(*data) : Foundation::Data(), std::move(http)});
-            responseHandler->handleResponse(std::move(raw), [deliver = std::move(deliver)](HttpResponseResult handled) mutable {
-                if (handled.isFailure()) return deliver(std::nullopt, nullptr, handled.failureValue());
+            using Deliver = std::remove_reference_t<decltype(deliver)>;
+            const auto finish = [](Deliver& send, HttpResponseResult& handled) {
+                if (handled.isFailure()) return send(std::nullopt, nullptr, handled.failureValue());
                 HttpResponse& answer = handled.successValue();
-                deliver(std::move(answer.body), answer.response, nullptr);
-            });
+                send(std::move(answer.body), answer.response, nullptr);
+            };
+            responseHandler->handleResponse(
+                std::move(raw), [deliver = std::move(deliver), sessionQueue, finish](HttpResponseResult handled) mutable {
+                    // Decoding and error reports stay on the session's queue, whoever answers.
+                    if (sessionQueue.isCurrent()) return finish(deliver, handled);
+                    auto pending = std::make_shared<std::pair<Deliver, HttpResponseResult>>(std::move(deliver),
+                                                                                            std::move(handled));
+                    sessionQueue.async([pending, finish] { finish(pending->first, pending->second); });
+                });
         });
     notificationCenter_->post(showNetworkActivityIndicatorEvent());
     task->resume();

@@ -42,10 +42,11 @@ namespace Endpointry {
 //   429 tooManyRequests, 502/503/504 serviceUnavailable, any other status httpError;
 // - a 2xx body that does not decode: decodingFailed; an empty one: noData (unless the response is
 //   Entityset::Empty, whose body is never read); an answer that is not HTTP: invalidResponse;
-// An HTTP answer or a transport failure first passes through the response handler, when one is
-// set, and what it hands back is interpreted as above.
 // - a body that cannot be encoded: requestEncodingFailed; a URL that cannot be formed: invalidURL
 //   (both without sending, and without an activity notification).
+// An HTTP answer or a transport failure first passes through the response handler, when one is
+// set, and what it hands back is interpreted as above, on the session's queue again if the
+// handler answered elsewhere.
 // Tokens and credentials go into header fields only; the log shows methods, paths and failures.
 class TesselAPI final : public TesselAPIType {
 public:

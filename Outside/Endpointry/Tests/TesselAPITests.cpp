@@ -60,6 +60,16 @@ public:
     void report(const NetworkError& error, std::string_view request) override {
         std::lock_guard lock(mutex_);
         reports_.push_back(std::string(request) + " " + std::string(error.caseName()));
+        if (expectedQueue && !expectedQueue->isCurrent()) reportedElsewhere_ = true;
+    }
+    // Reports must come on this queue from now on.
+    void expectQueue(Dispatch::DispatchQueue queue) {
+        std::lock_guard lock(mutex_);
+        expectedQueue = std::move(queue);
+    }
+    bool reportedElsewhere() const {
+        std::lock_guard lock(mutex_);
+        return reportedElsewhere_;
     }
     std::vector<std::string> reports() const {
         std::lock_guard lock(mutex_);
@@ -69,6 +79,8 @@ public:
 private:
     mutable std::mutex mutex_;
     std::vector<std::string> reports_;
+    std::optional<Dispatch::DispatchQueue> expectedQueue;
+    bool reportedElsewhere_ = false;
 };
 
 template <class Response>
@@ -111,6 +123,7 @@ protected:
         Foundation::URLSessionConfiguration sessionConfiguration;
         sessionConfiguration.timeoutIntervalForRequest = timeout;
         auto session = std::make_shared<Foundation::URLSession>(sessionConfiguration);
+        lastSession = session;
         return std::make_shared<TesselAPI>(notificationCenter, reporter, std::move(middlewares),
                                            configuration(server.origin()), session);
     }
@@ -139,6 +152,7 @@ protected:
     LoopbackServer server;
     std::shared_ptr<Foundation::NotificationCenter> notificationCenter = std::make_shared<Foundation::NotificationCenter>();
     std::shared_ptr<RecordingReporter> reporter = std::make_shared<RecordingReporter>();
+    std::shared_ptr<Foundation::URLSession> lastSession;
     std::shared_ptr<Foundation::NotificationObserver> show;
     std::shared_ptr<Foundation::NotificationObserver> dismiss;
     std::atomic<int> shown{0};
@@ -294,6 +308,8 @@ TEST_F(TesselAPITest, EveryRawAnswerPassesTheResponseHandlerBeforeItIsInterprete
     auto api = makeAPI();
     auto handler = std::make_shared<RecordingResponseHandler>();
     api->setResponseHandler(handler);
+    // The handler answers on another queue; the answer is still interpreted on the session's.
+    reporter->expectQueue(lastSession->delegateQueue());
 
     // Handed back as it came: interpreted as without a handler.
     auto forbidden = send(*api, Probe{"/blocked", {}});
@@ -311,6 +327,8 @@ TEST_F(TesselAPITest, EveryRawAnswerPassesTheResponseHandlerBeforeItIsInterprete
                                                           std::string("200 ") + userBody,
                                                           R"(403 {"appId": "x", "action": "captcha"})"}));
     EXPECT_EQ(shown.load(), 3);
+    EXPECT_EQ(reporter->reports(), std::vector<std::string>{"GET /blocked forbidden"});
+    EXPECT_FALSE(reporter->reportedElsewhere());
 }
 
 TEST_F(TesselAPITest, AnEmptyResponseNeverReadsTheBody) {
