@@ -63,7 +63,7 @@ public:
     const Case* as() const {
         const auto* stored = std::get_if<Stored<Case>>(&value_);
         if constexpr (isBoxed<Case>) {
-            return stored ? &stored->value() : nullptr;
+            return stored ? stored->get() : nullptr;
         } else {
             return stored;
         }

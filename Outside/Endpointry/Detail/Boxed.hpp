@@ -20,8 +20,8 @@ public:
     }
     Boxed& operator=(Boxed&&) noexcept = default;
 
-    // Not for a moved-from box.
-    const T& value() const { return *value_; }
+    // Null once the box was moved from.
+    const T* get() const { return value_.get(); }
 
     friend bool operator==(const Boxed& a, const Boxed& b) {
         if (!a.value_ || !b.value_) return a.value_ == b.value_;

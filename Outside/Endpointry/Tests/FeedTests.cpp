@@ -121,6 +121,11 @@ TEST(GuestFeed, SideLoadedObjectsCopyAndCompareByValue) {
     copy = objects[2];
     EXPECT_EQ(copy.as<FeedRecipeDTO>(), nullptr);
     EXPECT_EQ(copy.as<Endpointry::FeedUserDTO>()->name, "Ann");
+
+    // A moved-from object keeps its case but holds nothing to read.
+    auto moved = std::move(copy);
+    EXPECT_EQ(moved.as<Endpointry::FeedUserDTO>()->name, "Ann");
+    EXPECT_EQ(copy.as<Endpointry::FeedUserDTO>(), nullptr);  // NOLINT(bugprone-use-after-move)
 }
 
 } // namespace
