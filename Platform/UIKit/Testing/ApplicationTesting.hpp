@@ -28,4 +28,12 @@ void setURLOpener(std::shared_ptr<ApplicationURLOpener> opener);
 // network activity off.
 void resetApplication();
 
+// The user's text size for a scope; the application is reset however the scope ends.
+struct ScopedTextSize {
+    explicit ScopedTextSize(UIContentSizeCategory category) { setPreferredContentSizeCategory(category); }
+    ~ScopedTextSize() { resetApplication(); }
+    ScopedTextSize(const ScopedTextSize&) = delete;
+    ScopedTextSize& operator=(const ScopedTextSize&) = delete;
+};
+
 } // namespace UIKit::Testing

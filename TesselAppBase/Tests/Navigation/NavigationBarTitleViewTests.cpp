@@ -29,13 +29,7 @@ std::shared_ptr<UIKit::UILabel> titleLabelOf(const NavigationBarTitleView& view)
     return std::dynamic_pointer_cast<UIKit::UILabel>(view.subviews()[0]);
 }
 
-// Puts the user's text size back however a test ends.
-struct ScopedTextSize {
-    explicit ScopedTextSize(UIKit::UIContentSizeCategory category) {
-        UIKit::Testing::setPreferredContentSizeCategory(category);
-    }
-    ~ScopedTextSize() { UIKit::Testing::resetApplication(); }
-};
+using UIKit::Testing::ScopedTextSize;
 
 TEST(NavigationBarTitleViewTest, ShowsTheTitleInTheBarStyleAtTheStandardSizeWhateverTheUsersTextSize) {
     const auto orange = UIKit::UIColor::make(0.9, 0.4, 0.1, 1);

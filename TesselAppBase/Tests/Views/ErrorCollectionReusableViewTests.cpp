@@ -61,12 +61,7 @@ Model longTexts() {
             "Try loading the collection again"};
 }
 
-struct ScopedTextSize {
-    explicit ScopedTextSize(UIContentSizeCategory category) {
-        UIKit::Testing::setPreferredContentSizeCategory(category);
-    }
-    ~ScopedTextSize() { UIKit::Testing::resetApplication(); }
-};
+using UIKit::Testing::ScopedTextSize;
 
 // A footer held to a width in a key window, as a collection view places it, with its parts found
 // in the view tree.
