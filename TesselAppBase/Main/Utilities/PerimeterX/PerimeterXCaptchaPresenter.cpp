@@ -27,8 +27,12 @@ struct PerimeterXCaptchaPresenter::PendingResponse {
     PendingResponse(Endpointry::HttpResponseResult response, CompletionHandler handler)
         : result(std::move(response)), completion(std::move(handler)) {}
 
+    // True for the first caller only; that caller then answers.
     bool claim() { return !answered.exchange(true); }
-    void complete() { completion(std::move(result)); }
+    void answer() { completion(std::move(result)); }
+    void complete() {
+        if (claim()) answer();
+    }
 };
 
 PerimeterXCaptchaPresenter::PerimeterXCaptchaPresenter(std::shared_ptr<PerimeterXProtocol> perimeterX,
@@ -54,7 +58,7 @@ void PerimeterXCaptchaPresenter::handleResponse(Endpointry::HttpResponseResult r
             // A presenter released meanwhile shows nothing, but the request still gets its answer.
             if (const auto self = weak.lock())
                 self->presentCaptcha(pending, blockResponse);
-            else if (pending->claim())
+            else
                 pending->complete();
         });
 }
@@ -89,14 +93,14 @@ void PerimeterXCaptchaPresenter::presentCaptcha(const std::shared_ptr<PendingRes
     auto success = [self, pending] {
         if (!pending->claim()) return;
         self->isCaptchaBeingDisplayed_.store(false);
-        pending->complete();
+        pending->answer();
     };
     // Failed or closed: the request's caller still gets its answer, on the main queue.
     auto ended = [self, pending] {
         if (!pending->claim()) return;
         Dispatch::DispatchQueue::main().async([self, pending] {
             self->isCaptchaBeingDisplayed_.store(false);
-            pending->complete();
+            pending->answer();
         });
     };
     perimeterX_->handle(blockResponse, topPresentedViewController(root), std::move(success), ended, ended);

@@ -18,7 +18,8 @@ class PerimeterXWrapper final : public PerimeterXProtocol,
 public:
     PerimeterXWrapper() = default;
 
-    // The process's wrapper, made on first use; it keeps itself alive as the client's delegate.
+    // The process's wrapper, made on first use and kept for the process (the client holds its
+    // delegate weakly).
     static const std::shared_ptr<PerimeterXWrapper>& shared();
 
     // Registers as the client's delegate, then starts the client.
