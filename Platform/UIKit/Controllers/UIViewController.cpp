@@ -82,6 +82,10 @@ std::shared_ptr<UITabBarItem> UIViewController::tabBarItem() {
 
 void UIViewController::setTabBarItem(std::shared_ptr<UITabBarItem> item) {
     tabBarItem_ = std::move(item);
+    tabBarItemDidChange();
+}
+
+void UIViewController::tabBarItemDidChange() {
     if (const auto container = parent()) {
         if (const auto tabs = container->asTabBarController()) tabs->childTabBarItemDidChange();
     }

@@ -191,6 +191,9 @@ protected:
     // tabBarController() of the controllers below it.
     virtual std::shared_ptr<UINavigationController> asNavigationController() { return nullptr; }
     virtual std::shared_ptr<UITabBarController> asTabBarController() { return nullptr; }
+    // Tells a tab bar controller parent that this child's item changed, so its bar shows it; for
+    // an override of setTabBarItem that keeps the item elsewhere.
+    void tabBarItemDidChange();
     // A refusal of bad input, logged (subsystem "UIKit", category "ViewControllers").
     void refuse(const std::string& message) const;
     std::string debugName() const;

@@ -1,7 +1,6 @@
 #include "TesselAppBase/Main/Coordinators/ViewCoordinator.hpp"
 
 #include "Platform/UIKit/Controllers/UINavigationController.hpp"
-#include "Platform/UIKit/Controllers/UITabBarController.hpp"
 #include "Platform/UIKit/Controllers/UIViewControllerTransitionCoordinator.hpp"
 #include "Platform/UIKit/Layout/NSLayoutConstraint.hpp"
 #include "Platform/UIKit/Layout/NSLayoutXAxisAnchor.hpp"
@@ -22,13 +21,6 @@ void embedChild(UIKit::UIViewController& coordinator, const std::shared_ptr<UIKi
     // The view's edges, not its safe area: the child decides what goes under the bars.
     UIKit::NSLayoutConstraint::activate(edgeConstraints(*childView, *view));
     child->didMove(self);
-}
-
-void coordinatorTabBarItemDidChange(UIKit::UIViewController& coordinator) {
-    if (const auto container = coordinator.parent()) {
-        if (const auto tabs = std::dynamic_pointer_cast<UIKit::UITabBarController>(container))
-            tabs->childTabBarItemDidChange();
-    }
 }
 
 void finishCoordinator(UIKit::UIViewController& coordinator, bool animated, std::function<void()> completion) {

@@ -27,10 +27,6 @@ void finishCoordinator(UIKit::UIViewController& coordinator, bool animated, std:
 [[noreturn]] void illegalBottomBarAssignment();
 bool childDefinesBottomBarVisibilityContext(const UIKit::UIViewController& child);
 bool childPrefersBottomBarHidden(const UIKit::UIViewController& child);
-
-// The coordinator stands in the tab bar for its child, so the bar hears of the child's new item
-// through it.
-void coordinatorTabBarItemDidChange(UIKit::UIViewController& coordinator);
 } // namespace detail
 
 // A container of exactly one child controller of type Child that fills its view with the child's
@@ -90,7 +86,8 @@ public:
     std::shared_ptr<UIKit::UITabBarItem> tabBarItem() override { return viewController()->tabBarItem(); }
     void setTabBarItem(std::shared_ptr<UIKit::UITabBarItem> item) override {
         viewController()->setTabBarItem(std::move(item));
-        detail::coordinatorTabBarItemDidChange(*this);
+        // The coordinator stands in the tab bar for its child, so the bar hears of it from here.
+        tabBarItemDidChange();
     }
 
     std::shared_ptr<UIKit::UIViewController> childForStatusBarStyle() const override { return viewController(); }
