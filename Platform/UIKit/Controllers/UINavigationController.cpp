@@ -84,8 +84,11 @@ UINavigationController::UINavigationController() = default;
 UINavigationController::UINavigationController(std::shared_ptr<UIViewController> rootViewController)
     : pendingRoot_(std::move(rootViewController)) {}
 
-UINavigationController::UINavigationController(NavigationBarClass navigationBarClass, ToolbarClass toolbarClass)
-    : navigationBarClass_(std::move(navigationBarClass)), toolbarClass_(std::move(toolbarClass)) {}
+UINavigationController::UINavigationController(NavigationBarClass navigationBarClass, ToolbarClass toolbarClass,
+                                               std::shared_ptr<UIViewController> rootViewController)
+    : pendingRoot_(std::move(rootViewController)),
+      navigationBarClass_(std::move(navigationBarClass)),
+      toolbarClass_(std::move(toolbarClass)) {}
 
 UINavigationController::~UINavigationController() = default;
 

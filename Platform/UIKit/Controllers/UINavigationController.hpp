@@ -61,8 +61,9 @@ public:
     UINavigationController();
     // The stack starts with the controller (set when the controller is made).
     explicit UINavigationController(std::shared_ptr<UIViewController> rootViewController);
-    // None for either: the platform's UINavigationBar / UIToolbar.
-    UINavigationController(NavigationBarClass navigationBarClass, ToolbarClass toolbarClass);
+    // None for either: the platform's UINavigationBar / UIToolbar. A root starts the stack as above.
+    UINavigationController(NavigationBarClass navigationBarClass, ToolbarClass toolbarClass,
+                           std::shared_ptr<UIViewController> rootViewController = nullptr);
     ~UINavigationController() override;
 
     // MARK: The stack

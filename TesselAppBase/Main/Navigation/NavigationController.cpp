@@ -36,13 +36,11 @@ NavigationController::NavigationController()
     : UIKit::UINavigationController(navigationBarClass<NavigationBar>(), nullptr) {}
 
 NavigationController::NavigationController(std::shared_ptr<UIKit::UIViewController> rootViewController)
-    : UIKit::UINavigationController(navigationBarClass<NavigationBar>(), nullptr),
-      rootViewController_(std::move(rootViewController)) {}
+    : UIKit::UINavigationController(navigationBarClass<NavigationBar>(), nullptr, std::move(rootViewController)) {}
 
 void NavigationController::setUp() {
     UIKit::UINavigationController::setUp();
     UIKit::UINavigationController::setDelegate(std::static_pointer_cast<NavigationController>(shared_from_this()));
-    if (auto root = std::exchange(rootViewController_, nullptr)) setViewControllers({std::move(root)}, false);
 }
 
 // MARK: Class members

@@ -80,9 +80,6 @@ private:
     void updateNavigationBarButtonItemTintColor(const UIKit::UIColorRef& tintColor, double duration = 0);
     void updateNavigationBar(UIKit::UIViewController& controller, bool animated, bool forceAnimationsIfNeeded);
     void updateNavigationBarBackground(NavigationBarBackgroundViewStyle style, bool animated);
-
-    // Taken over in setUp, once the bar exists.
-    std::shared_ptr<UIKit::UIViewController> rootViewController_;
 };
 
 } // namespace TesselAppBase
