@@ -121,7 +121,7 @@ bool NavigationBar::beginTransition(Style style, bool animated, const Coordinato
     move(*incoming, incomingFrom);
     const Edge outgoingTo = incomingFrom == Edge::trailing ? Edge::leading : Edge::trailing;
     const std::weak_ptr<NavigationBar> weak = std::static_pointer_cast<NavigationBar>(shared_from_this());
-    coordinator->animateAlongsideTransition(
+    const bool queued = coordinator->animateAlongsideTransition(
         std::static_pointer_cast<UIKit::UIView>(shared_from_this()),
         [weak, outgoingTo](UIKit::UIViewControllerTransitionCoordinator::Context) {
             if (const auto bar = weak.lock()) {
@@ -132,7 +132,12 @@ bool NavigationBar::beginTransition(Style style, bool animated, const Coordinato
         [weak](UIKit::UIViewControllerTransitionCoordinator::Context context) {
             if (const auto bar = weak.lock()) bar->completeTransition(context);
         });
-    return true;
+    if (!queued) {
+        // The transition has already ended: nothing will slide, so the style changes at once.
+        move(*incoming, std::nullopt);
+        incoming->removeFromSuperview();
+    }
+    return queued;
 }
 
 void NavigationBar::prepareTransitionBackground() {

@@ -52,6 +52,22 @@ TEST_F(NavigationBarTests, ALayoutPassLeavesTheBarLaidOut) {
     EXPECT_FALSE(bar().needsLayout());
 }
 
+// A coordinator whose transition has ended takes no more animations: the style changes at once
+// and no incoming background is left behind.
+TEST_F(NavigationBarTests, ATransitionThatHasEndedChangesTheStyleAtOnce) {
+    show(screen("A"));
+    navigation->pushViewController(screen("B"), true);
+    const auto ended = navigation->transitionCoordinator();
+    ASSERT_TRUE(ended);
+    pass(1);
+    ASSERT_EQ(backgrounds().size(), 1u);
+
+    bar().pushNewBackground(Style::gradient, true, ended);
+    const auto shown = backgrounds();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->style(), Style::gradient);
+}
+
 TEST_F(NavigationBarTests, BackgroundsSlideWithPushAndPopInEitherDirection) {
     struct Case {
         const char* name;
