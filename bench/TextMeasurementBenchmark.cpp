@@ -4,9 +4,9 @@
 
 #include "Platform/Foundation/URLs/URL.hpp"
 #include "Platform/UIKit/CoreText/CTFontManager.hpp"
-#include "Platform/UIKit/NSAttributedString.hpp"
-#include "Platform/UIKit/UIFont.hpp"
-#include "Platform/UIKit/UIFontDescriptor.hpp"
+#include "Platform/UIKit/Text/NSAttributedString.hpp"
+#include "Platform/UIKit/Fonts/UIFont.hpp"
+#include "Platform/UIKit/Fonts/UIFontDescriptor.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #include "LumoCore/Main/LumoConfiguration.hpp"
 
-#include "Platform/UIKit/UIAccessibility.hpp"
+#include "Platform/UIKit/Traits/UIAccessibility.hpp"
 
 #include <gtest/gtest.h>
 

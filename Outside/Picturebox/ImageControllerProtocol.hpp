@@ -4,7 +4,7 @@
 #include "Outside/Picturebox/FetchableImage.hpp"
 #include "Outside/Picturebox/ImageControllerError.hpp"
 #include "Outside/Picturebox/ImageFetchTask.hpp"
-#include "Platform/UIKit/UIImage.hpp"
+#include "Platform/UIKit/Drawing/UIImage.hpp"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Outside/ProgressHUD/BackgroundStyle.hpp"
-#include "Platform/UIKit/UIColor.hpp"
+#include "Platform/UIKit/Color/UIColor.hpp"
 #include "Platform/UIKit/View/UIView.hpp"
 
 namespace ProgressHUD {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/CoreGraphics/CGFloat.hpp"
-#include "Platform/UIKit/UITraitCollection.hpp"
+#include "Platform/UIKit/Traits/UITraitCollection.hpp"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Outside/ResourceRecords/ImageAssetRecord.hpp"
-#include "Platform/UIKit/UIImage.hpp"
-#include "Platform/UIKit/UITraitCollection.hpp"
+#include "Platform/UIKit/Drawing/UIImage.hpp"
+#include "Platform/UIKit/Traits/UITraitCollection.hpp"
 
 #include <cstdint>
 #include <optional>

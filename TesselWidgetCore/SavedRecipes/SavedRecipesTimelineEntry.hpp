@@ -2,7 +2,7 @@
 
 #include "Platform/Foundation/Values/Date.hpp"
 #include "Platform/Foundation/URLs/URL.hpp"
-#include "Platform/UIKit/UIImage.hpp"
+#include "Platform/UIKit/Drawing/UIImage.hpp"
 
 #include <cstdint>
 #include <optional>

@@ -6,8 +6,8 @@
 #include "Platform/CoreGraphics/CGRect.hpp"
 #include "Platform/CoreGraphics/CGSize.hpp"
 #include "Platform/UIKit/Controls/UIControl.hpp"
-#include "Platform/UIKit/NSDirectionalEdgeInsets.hpp"
-#include "Platform/UIKit/UIEdgeInsets.hpp"
+#include "Platform/UIKit/Geometry/NSDirectionalEdgeInsets.hpp"
+#include "Platform/UIKit/Geometry/UIEdgeInsets.hpp"
 
 #include <memory>
 #include <optional>

@@ -4,9 +4,9 @@
 #include "LumoCore/Main/Typography/LumoTextStyle.hpp"
 #include "Platform/CoreGraphics/CGRect.hpp"
 #include "Platform/UIKit/Controls/UILabel.hpp"
-#include "Platform/UIKit/NSAttributedString.hpp"
-#include "Platform/UIKit/NSAttributedStringAttributes.hpp"
-#include "Platform/UIKit/UITraitCollection.hpp"
+#include "Platform/UIKit/Text/NSAttributedString.hpp"
+#include "Platform/UIKit/Text/NSAttributedStringAttributes.hpp"
+#include "Platform/UIKit/Traits/UITraitCollection.hpp"
 
 #include <optional>
 #include <string>

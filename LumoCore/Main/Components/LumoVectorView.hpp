@@ -8,8 +8,8 @@
 #include "Platform/CoreGraphics/CGRect.hpp"
 #include "Platform/CoreGraphics/CGSize.hpp"
 #include "Platform/UIKit/Controls/UIImageView.hpp"
-#include "Platform/UIKit/UIImage.hpp"
-#include "Platform/UIKit/UITraitCollection.hpp"
+#include "Platform/UIKit/Drawing/UIImage.hpp"
+#include "Platform/UIKit/Traits/UITraitCollection.hpp"
 
 #include <memory>
 #include <optional>

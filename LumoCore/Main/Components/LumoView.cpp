@@ -2,7 +2,7 @@
 
 #include "Platform/Foundation/System/ProcessInfo.hpp"
 #include "Platform/UIKit/QuartzCore/CALayer.hpp"
-#include "Platform/UIKit/UIColorFromCGColor.hpp"
+#include "Platform/UIKit/Color/UIColorFromCGColor.hpp"
 
 #include <utility>
 

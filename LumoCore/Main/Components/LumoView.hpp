@@ -2,9 +2,9 @@
 
 #include "Platform/CoreGraphics/CGFloat.hpp"
 #include "Platform/CoreGraphics/CGRect.hpp"
-#include "Platform/UIKit/CGColor.hpp"
-#include "Platform/UIKit/UIColor.hpp"
-#include "Platform/UIKit/UITraitCollection.hpp"
+#include "Platform/UIKit/Color/CGColor.hpp"
+#include "Platform/UIKit/Color/UIColor.hpp"
+#include "Platform/UIKit/Traits/UITraitCollection.hpp"
 #include "Platform/UIKit/View/UIView.hpp"
 
 #include <optional>

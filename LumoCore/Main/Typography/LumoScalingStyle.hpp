@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/UIKit/UIFontTextStyle.hpp"
+#include "Platform/UIKit/Fonts/UIFontTextStyle.hpp"
 
 #include <cstdint>
 #include <functional>

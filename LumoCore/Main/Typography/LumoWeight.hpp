@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/UIKit/UIFontWeight.hpp"
+#include "Platform/UIKit/Fonts/UIFontWeight.hpp"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/UIKit/NSAttributedString.hpp"
-#include "Platform/UIKit/NSMutableAttributedString.hpp"
+#include "Platform/UIKit/Text/NSAttributedString.hpp"
+#include "Platform/UIKit/Text/NSMutableAttributedString.hpp"
 
 namespace LumoCore {
 

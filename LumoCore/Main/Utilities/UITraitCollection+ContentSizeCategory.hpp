@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/UIKit/UIContentSizeCategory.hpp"
-#include "Platform/UIKit/UITraitCollection.hpp"
+#include "Platform/UIKit/Traits/UIContentSizeCategory.hpp"
+#include "Platform/UIKit/Traits/UITraitCollection.hpp"
 
 namespace LumoCore {
 

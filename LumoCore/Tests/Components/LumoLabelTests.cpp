@@ -2,8 +2,8 @@
 
 #include "LumoCore/Main/Color/UIKit/UIColor.hpp"
 #include "LumoCore/Main/Typography/UIKit/NSAttributedString.hpp"
-#include "Platform/UIKit/NSMutableAttributedString.hpp"
-#include "Platform/UIKit/UIFont.hpp"
+#include "Platform/UIKit/Text/NSMutableAttributedString.hpp"
+#include "Platform/UIKit/Fonts/UIFont.hpp"
 #include "Platform/UIKit/View/Make.hpp"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "LumoCore/Main/Icons/LumoIcon.hpp"
 #include "LumoCore/Main/Utilities/Bundle.hpp"
-#include "Platform/UIKit/UIImage.hpp"
+#include "Platform/UIKit/Drawing/UIImage.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Outside/Picturebox/FetchContext.hpp"
-#include "Platform/UIKit/UIImage.hpp"
+#include "Platform/UIKit/Drawing/UIImage.hpp"
 
 #include <cstddef>
 #include <list>

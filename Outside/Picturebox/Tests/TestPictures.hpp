@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/UIKit/CGImage.hpp"
-#include "Platform/UIKit/UIImage.hpp"
+#include "Platform/UIKit/Drawing/CGImage.hpp"
+#include "Platform/UIKit/Drawing/UIImage.hpp"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #include "Platform/DeclarativeUI/Font.hpp"
 
-#include "Platform/UIKit/UIFontMetrics.hpp"
+#include "Platform/UIKit/Fonts/UIFontMetrics.hpp"
 
 #include <gtest/gtest.h>
 

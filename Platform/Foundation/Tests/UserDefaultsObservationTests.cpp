@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -47,6 +49,13 @@ private:
     mutable std::mutex mutex_;
     std::vector<Recorded> changes_;
 };
+
+// How long a stress test runs: a second, or the seconds TESSEL_STRESS_SECONDS gives.
+std::chrono::milliseconds stressDuration() {
+    const char* seconds = std::getenv("TESSEL_STRESS_SECONDS");
+    const double parsed = seconds != nullptr ? std::atof(seconds) : 0;
+    return std::chrono::milliseconds(parsed > 0 ? static_cast<long>(parsed * 1000) : 1000);
+}
 
 constexpr auto initial = UserDefaultsKeyChange::Kind::initial;
 constexpr auto update = UserDefaultsKeyChange::Kind::update;
@@ -247,6 +256,59 @@ TEST_F(UserDefaultsObservationTests, ConcurrentWritersReadersAndObserversStayCon
     for (int index = 0; index < writers; ++index) {
         EXPECT_EQ(suite()->integer("key" + std::to_string(index)), writesEach - 1);
     }
+}
+
+TEST_F(UserDefaultsObservationTests, NoHandlerStartsAfterInvalidateReturnedUnderContention) {
+    auto defaults = suite();
+    constexpr int threadCount = 16;
+    constexpr int keyCount = 2;  // many observers per key, so most writes reach other threads' handlers
+    struct Watch {
+        std::mutex mutex;
+        std::weak_ptr<UserDefaultsObservation> observation;
+        std::atomic<bool> invalidated{false};
+    };
+    std::atomic<long> starts{0};
+    std::atomic<long> lateStarts{0};
+    std::atomic<bool> done{false};
+
+    std::vector<std::thread> threads;
+    for (int index = 0; index < threadCount; ++index) {
+        threads.emplace_back([&, index] {
+            auto own = suite();
+            for (long round = 0; !done.load(std::memory_order_relaxed); ++round) {
+                const std::string key = "key" + std::to_string((index + round) % keyCount);
+                // Some observations end themselves from their handler, which must not wait on itself.
+                const bool endsItself = round % 8 == 0;
+                auto watch = std::make_shared<Watch>();
+                auto observation = own->observe(
+                    key,
+                    [&, watch, endsItself](const UserDefaultsKeyChange&) {
+                        if (watch->invalidated.load()) ++lateStarts;
+                        ++starts;
+                        if (!endsItself) return;
+                        std::unique_lock lock(watch->mutex);
+                        auto self = watch->observation.lock();
+                        lock.unlock();
+                        if (self) self->invalidate();
+                    },
+                    false);
+                {
+                    std::lock_guard lock(watch->mutex);
+                    watch->observation = observation;
+                }
+                own->set(round, key);
+                observation->invalidate();
+                watch->invalidated.store(true);
+                own->set(round + 1, key);
+            }
+        });
+    }
+    std::this_thread::sleep_for(stressDuration());
+    done = true;
+    for (auto& thread : threads) thread.join();
+
+    EXPECT_GT(starts.load(), 0);
+    EXPECT_EQ(lateStarts.load(), 0) << "of " << starts.load() << " handler starts";
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 #include "Platform/UIKit/Application/XdgOpenURLOpener.hpp"
 #include "Platform/UIKit/Controls/UIActionResponder.hpp"
 #include "Platform/UIKit/Controls/UIActionRouting.hpp"
-#include "Platform/UIKit/UITraitCollection.hpp"
+#include "Platform/UIKit/Traits/UITraitCollection.hpp"
 #include "Platform/UIKit/View/Make.hpp"
 #include "Platform/UIKit/View/UIWindow.hpp"
 

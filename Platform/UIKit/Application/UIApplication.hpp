@@ -5,7 +5,7 @@
 #include "Platform/UIKit/Application/UIApplicationOpenExternalURLOptionsKey.hpp"
 #include "Platform/UIKit/Application/UIApplicationState.hpp"
 #include "Platform/UIKit/Controls/Selector.hpp"
-#include "Platform/UIKit/UIContentSizeCategory.hpp"
+#include "Platform/UIKit/Traits/UIContentSizeCategory.hpp"
 #include "Platform/UIKit/View/UIResponder.hpp"
 
 #include <atomic>

@@ -6,7 +6,7 @@
 #include "Platform/UIKit/Bars/UIBarItemAppearance.hpp"
 #include "Platform/UIKit/Bars/UIMenu.hpp"
 #include "Platform/UIKit/Controls/Selector.hpp"
-#include "Platform/UIKit/UIColor.hpp"
+#include "Platform/UIKit/Color/UIColor.hpp"
 
 #include <concepts>
 #include <functional>

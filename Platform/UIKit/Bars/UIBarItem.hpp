@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Platform/UIKit/Controls/UIControlState.hpp"
-#include "Platform/UIKit/NSAttributedStringAttributes.hpp"
-#include "Platform/UIKit/UIImage.hpp"
+#include "Platform/UIKit/Text/NSAttributedStringAttributes.hpp"
+#include "Platform/UIKit/Drawing/UIImage.hpp"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Base/OptionSet.hpp"
-#include "Platform/UIKit/UIImage.hpp"
+#include "Platform/UIKit/Drawing/UIImage.hpp"
 
 #include <cstdint>
 #include <string>

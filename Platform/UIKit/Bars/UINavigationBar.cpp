@@ -6,8 +6,8 @@
 #include "Platform/UIKit/Bars/UINavigationBarDelegate.hpp"
 #include "Platform/UIKit/Controllers/UINavigationItem.hpp"
 #include "Platform/UIKit/Controls/UILabel.hpp"
-#include "Platform/UIKit/NSAttributedStringKey.hpp"
-#include "Platform/UIKit/UIFont.hpp"
+#include "Platform/UIKit/Text/NSAttributedStringKey.hpp"
+#include "Platform/UIKit/Fonts/UIFont.hpp"
 #include "Platform/UIKit/View/Make.hpp"
 
 #include <algorithm>

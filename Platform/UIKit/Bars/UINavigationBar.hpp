@@ -4,9 +4,9 @@
 #include "Platform/UIKit/Bars/UIBarMetrics.hpp"
 #include "Platform/UIKit/Bars/UIBarPosition.hpp"
 #include "Platform/UIKit/Bars/UINavigationBarSlot.hpp"
-#include "Platform/UIKit/NSAttributedStringAttributes.hpp"
-#include "Platform/UIKit/UIColor.hpp"
-#include "Platform/UIKit/UIImage.hpp"
+#include "Platform/UIKit/Text/NSAttributedStringAttributes.hpp"
+#include "Platform/UIKit/Color/UIColor.hpp"
+#include "Platform/UIKit/Drawing/UIImage.hpp"
 #include "Platform/UIKit/View/UIView.hpp"
 
 #include <memory>

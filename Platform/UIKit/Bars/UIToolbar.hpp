@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/CoreGraphics/CGFloat.hpp"
-#include "Platform/UIKit/UIColor.hpp"
+#include "Platform/UIKit/Color/UIColor.hpp"
 #include "Platform/UIKit/View/UIView.hpp"
 
 #include <memory>

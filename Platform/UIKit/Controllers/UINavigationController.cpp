@@ -9,7 +9,7 @@
 #include "Platform/UIKit/Controllers/UIPercentDrivenInteractiveTransition.hpp"
 #include "Platform/UIKit/Controllers/UITabBarController.hpp"
 #include "Platform/UIKit/Controllers/UIViewControllerContextTransitioning.hpp"
-#include "Platform/UIKit/UIScreen.hpp"
+#include "Platform/UIKit/Geometry/UIScreen.hpp"
 #include "Platform/UIKit/View/Make.hpp"
 #include "Platform/UIKit/View/UIWindow.hpp"
 

@@ -1,7 +1,7 @@
 #include "Platform/UIKit/Controllers/UIPageViewController.hpp"
 
 #include "Platform/UIKit/ScrollView/UIScrollView.hpp"
-#include "Platform/UIKit/UIScreen.hpp"
+#include "Platform/UIKit/Geometry/UIScreen.hpp"
 #include "Platform/UIKit/View/Make.hpp"
 
 #include <utility>

@@ -6,7 +6,7 @@
 #include "Platform/UIKit/Controllers/UINavigationItem.hpp"
 #include "Platform/UIKit/Controllers/UITabBarController.hpp"
 #include "Platform/UIKit/Controllers/UITabBarItem.hpp"
-#include "Platform/UIKit/UIScreen.hpp"
+#include "Platform/UIKit/Geometry/UIScreen.hpp"
 #include "Platform/UIKit/View/Make.hpp"
 #include "Platform/UIKit/View/UIView.hpp"
 #include "Platform/UIKit/View/UIWindow.hpp"

@@ -5,7 +5,7 @@
 #include "Platform/UIKit/Controllers/UIModalTransitionStyle.hpp"
 #include "Platform/UIKit/Controllers/UIRectEdge.hpp"
 #include "Platform/UIKit/Controllers/UIStatusBarStyle.hpp"
-#include "Platform/UIKit/UITraitCollection.hpp"
+#include "Platform/UIKit/Traits/UITraitCollection.hpp"
 #include "Platform/UIKit/View/UIResponder.hpp"
 
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "Platform/CoreGraphics/CGSize.hpp"
 #include "Platform/UIKit/Controls/UIActivityIndicatorViewStyle.hpp"
-#include "Platform/UIKit/UIColor.hpp"
+#include "Platform/UIKit/Color/UIColor.hpp"
 #include "Platform/UIKit/View/UIView.hpp"
 
 namespace UIKit {

@@ -2,8 +2,8 @@
 
 #include "Platform/CoreGraphics/CGRect.hpp"
 #include "Platform/CoreGraphics/CGSize.hpp"
-#include "Platform/UIKit/UIColor.hpp"
-#include "Platform/UIKit/UIImage.hpp"
+#include "Platform/UIKit/Color/UIColor.hpp"
+#include "Platform/UIKit/Drawing/UIImage.hpp"
 #include "Platform/UIKit/View/UIView.hpp"
 
 namespace UIKit {

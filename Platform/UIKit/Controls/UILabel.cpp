@@ -1,9 +1,9 @@
 #include "Platform/UIKit/Controls/UILabel.hpp"
 
 #include "Platform/UIKit/Controls/Detail/ScreenPixels.hpp"
-#include "Platform/UIKit/Detail/TextLayout.hpp"
-#include "Platform/UIKit/NSMutableAttributedString.hpp"
-#include "Platform/UIKit/UIFontMetrics.hpp"
+#include "Platform/UIKit/Text/Detail/TextLayout.hpp"
+#include "Platform/UIKit/Text/NSMutableAttributedString.hpp"
+#include "Platform/UIKit/Fonts/UIFontMetrics.hpp"
 
 #include <cmath>
 #include <limits>

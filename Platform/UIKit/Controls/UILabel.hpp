@@ -3,10 +3,10 @@
 #include "Platform/CoreGraphics/CGFloat.hpp"
 #include "Platform/CoreGraphics/CGSize.hpp"
 #include "Platform/UIKit/Controls/NSLineBreakMode.hpp"
-#include "Platform/UIKit/NSAttributedString.hpp"
-#include "Platform/UIKit/NSTextAlignment.hpp"
-#include "Platform/UIKit/UIColor.hpp"
-#include "Platform/UIKit/UIFont.hpp"
+#include "Platform/UIKit/Text/NSAttributedString.hpp"
+#include "Platform/UIKit/Text/NSTextAlignment.hpp"
+#include "Platform/UIKit/Color/UIColor.hpp"
+#include "Platform/UIKit/Fonts/UIFont.hpp"
 #include "Platform/UIKit/View/UIView.hpp"
 
 #include <cstdint>

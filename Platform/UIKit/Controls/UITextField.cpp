@@ -3,8 +3,8 @@
 #include "Platform/Foundation/Text/TextUtilities.hpp"
 #include "Platform/UIKit/Controls/Detail/EditableTextFont.hpp"
 #include "Platform/UIKit/Controls/Detail/ScreenPixels.hpp"
-#include "Platform/UIKit/NSAttributedString.hpp"
-#include "Platform/UIKit/NSAttributedStringKey.hpp"
+#include "Platform/UIKit/Text/NSAttributedString.hpp"
+#include "Platform/UIKit/Text/NSAttributedStringKey.hpp"
 
 namespace UIKit {
 

@@ -2,8 +2,8 @@
 
 #include "Platform/CoreGraphics/CGSize.hpp"
 #include "Platform/UIKit/Controls/UIControl.hpp"
-#include "Platform/UIKit/UIColor.hpp"
-#include "Platform/UIKit/UIFont.hpp"
+#include "Platform/UIKit/Color/UIColor.hpp"
+#include "Platform/UIKit/Fonts/UIFont.hpp"
 
 #include <optional>
 #include <string>

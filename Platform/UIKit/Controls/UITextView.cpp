@@ -2,7 +2,7 @@
 
 #include "Platform/UIKit/Controls/Detail/EditableTextFont.hpp"
 #include "Platform/UIKit/Controls/Detail/ScreenPixels.hpp"
-#include "Platform/UIKit/NSMutableAttributedString.hpp"
+#include "Platform/UIKit/Text/NSMutableAttributedString.hpp"
 
 #include <algorithm>
 #include <cmath>

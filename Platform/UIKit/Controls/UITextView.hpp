@@ -2,12 +2,12 @@
 
 #include "Platform/CoreGraphics/CGSize.hpp"
 #include "Platform/UIKit/Controls/NSTextContainer.hpp"
-#include "Platform/UIKit/NSAttributedString.hpp"
-#include "Platform/UIKit/NSTextAlignment.hpp"
+#include "Platform/UIKit/Text/NSAttributedString.hpp"
+#include "Platform/UIKit/Text/NSTextAlignment.hpp"
 #include "Platform/UIKit/ScrollView/UIScrollView.hpp"
-#include "Platform/UIKit/UIColor.hpp"
-#include "Platform/UIKit/UIEdgeInsets.hpp"
-#include "Platform/UIKit/UIFont.hpp"
+#include "Platform/UIKit/Color/UIColor.hpp"
+#include "Platform/UIKit/Geometry/UIEdgeInsets.hpp"
+#include "Platform/UIKit/Fonts/UIFont.hpp"
 
 #include <memory>
 #include <optional>

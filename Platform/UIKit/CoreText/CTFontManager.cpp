@@ -2,7 +2,7 @@
 
 #include "Platform/Foundation/Errors/NSError.hpp"
 #include "Platform/UIKit/CoreText/CTFontManagerError.hpp"
-#include "Platform/UIKit/Detail/FontRegistry.hpp"
+#include "Platform/UIKit/Fonts/Detail/FontRegistry.hpp"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/CoreGraphics/CGRect.hpp"
-#include "Platform/UIKit/UIEdgeInsets.hpp"
+#include "Platform/UIKit/Geometry/UIEdgeInsets.hpp"
 
 #include <memory>
 #include <optional>

@@ -4,7 +4,7 @@
 #include "Platform/CoreGraphics/CGSize.hpp"
 #include "Platform/Foundation/Values/IndexPath.hpp"
 #include "Platform/UIKit/Lists/UICollectionViewDelegate.hpp"
-#include "Platform/UIKit/UIEdgeInsets.hpp"
+#include "Platform/UIKit/Geometry/UIEdgeInsets.hpp"
 
 #include <cstdint>
 

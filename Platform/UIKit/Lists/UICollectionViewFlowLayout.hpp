@@ -3,7 +3,7 @@
 #include "Platform/CoreGraphics/CGFloat.hpp"
 #include "Platform/CoreGraphics/CGSize.hpp"
 #include "Platform/UIKit/Lists/UICollectionViewLayout.hpp"
-#include "Platform/UIKit/UIEdgeInsets.hpp"
+#include "Platform/UIKit/Geometry/UIEdgeInsets.hpp"
 
 #include <cstdint>
 #include <optional>

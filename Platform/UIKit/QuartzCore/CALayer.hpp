@@ -5,7 +5,7 @@
 #include "Platform/CoreGraphics/CGPoint.hpp"
 #include "Platform/CoreGraphics/CGRect.hpp"
 #include "Platform/CoreGraphics/CGSize.hpp"
-#include "Platform/UIKit/CGColor.hpp"
+#include "Platform/UIKit/Color/CGColor.hpp"
 
 #include <memory>
 #include <optional>

@@ -5,7 +5,7 @@
 #include "Platform/CoreGraphics/CGSize.hpp"
 #include "Platform/Dispatch/DispatchTime.hpp"
 #include "Platform/UIKit/ScrollView/UIScrollViewDelegate.hpp"
-#include "Platform/UIKit/UIEdgeInsets.hpp"
+#include "Platform/UIKit/Geometry/UIEdgeInsets.hpp"
 #include "Platform/UIKit/View/UIView.hpp"
 
 #include <cstdint>

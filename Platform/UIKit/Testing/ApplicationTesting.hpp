@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/UIKit/Application/UIApplicationState.hpp"
-#include "Platform/UIKit/UIContentSizeCategory.hpp"
+#include "Platform/UIKit/Traits/UIContentSizeCategory.hpp"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "Platform/UIKit/Testing/FontRegistrationRecorder.hpp"
 
-#include "Platform/UIKit/Detail/FontRegistry.hpp"
+#include "Platform/UIKit/Fonts/Detail/FontRegistry.hpp"
 
 namespace CoreText::Testing {
 

@@ -2,8 +2,8 @@
 
 #include "Platform/CoreGraphics/CGRect.hpp"
 #include "Platform/CoreGraphics/CGSize.hpp"
-#include "Platform/UIKit/UIEdgeInsets.hpp"
-#include "Platform/UIKit/UITraitCollection.hpp"
+#include "Platform/UIKit/Geometry/UIEdgeInsets.hpp"
+#include "Platform/UIKit/Traits/UITraitCollection.hpp"
 
 namespace UIKit {
 class UIWindow;

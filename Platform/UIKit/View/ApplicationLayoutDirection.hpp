@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/UIKit/UIUserInterfaceLayoutDirection.hpp"
+#include "Platform/UIKit/Traits/UIUserInterfaceLayoutDirection.hpp"
 
 namespace UIKit::detail {
 

@@ -2,7 +2,7 @@
 
 #include "Platform/Foundation/Notifications/NotificationName.hpp"
 #include "Platform/UIKit/Controls/Selector.hpp"
-#include "Platform/UIKit/UITraitCollection.hpp"
+#include "Platform/UIKit/Traits/UITraitCollection.hpp"
 #include "Platform/UIKit/View/UITouch.hpp"
 
 #include <functional>

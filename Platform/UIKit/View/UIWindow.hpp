@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Platform/CoreGraphics/CGFloat.hpp"
-#include "Platform/UIKit/UIEdgeInsets.hpp"
-#include "Platform/UIKit/UITraitCollection.hpp"
+#include "Platform/UIKit/Geometry/UIEdgeInsets.hpp"
+#include "Platform/UIKit/Traits/UITraitCollection.hpp"
 #include "Platform/UIKit/View/UIView.hpp"
 
 #include <compare>

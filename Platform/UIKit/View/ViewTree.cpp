@@ -5,7 +5,7 @@
 #include "Platform/UIKit/Application/ApplicationContentSizeCategory.hpp"
 #include "Platform/UIKit/Layout/ViewLayoutSeam.hpp"
 #include "Platform/UIKit/QuartzCore/CALayer.hpp"
-#include "Platform/UIKit/UIScreen.hpp"
+#include "Platform/UIKit/Geometry/UIScreen.hpp"
 #include "Platform/UIKit/View/ApplicationLayoutDirection.hpp"
 #include "Platform/UIKit/View/UIAppearance.hpp"
 #include "Platform/UIKit/View/UIView.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/UIKit/UITraitCollection.hpp"
+#include "Platform/UIKit/Traits/UITraitCollection.hpp"
 
 #include <cstddef>
 #include <memory>

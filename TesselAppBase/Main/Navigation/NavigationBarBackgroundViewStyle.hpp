@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/UIKit/UIColor.hpp"
+#include "Platform/UIKit/Color/UIColor.hpp"
 
 #include <cstddef>
 #include <cstdint>

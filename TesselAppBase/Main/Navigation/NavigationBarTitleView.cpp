@@ -5,7 +5,7 @@
 #include "Platform/UIKit/Layout/NSLayoutConstraint.hpp"
 #include "Platform/UIKit/Layout/NSLayoutXAxisAnchor.hpp"
 #include "Platform/UIKit/Layout/NSLayoutYAxisAnchor.hpp"
-#include "Platform/UIKit/UITraitCollection.hpp"
+#include "Platform/UIKit/Traits/UITraitCollection.hpp"
 #include "Platform/UIKit/View/Make.hpp"
 #include "TesselAppBase/Main/Extensions/UIKit/UIContentSizeCategory+Default.hpp"
 

@@ -11,7 +11,7 @@
 #include "Platform/UIKit/Controllers/UIViewControllerAnimatedTransitioning.hpp"
 #include "Platform/UIKit/Controllers/UIViewControllerTransitionCoordinator.hpp"
 #include "Platform/UIKit/Gestures/UIGestureRecognizer.hpp"
-#include "Platform/UIKit/NSAttributedStringKey.hpp"
+#include "Platform/UIKit/Text/NSAttributedStringKey.hpp"
 #include "Platform/UIKit/View/AppearanceSemanticContentAttribute.hpp"
 #include "Platform/UIKit/View/UIAppearance.hpp"
 #include "TesselAppBase/Main/Extensions/UIKit/UIContentSizeCategory+Default.hpp"

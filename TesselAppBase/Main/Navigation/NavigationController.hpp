@@ -3,9 +3,9 @@
 #include "Platform/UIKit/Controllers/UINavigationController.hpp"
 #include "Platform/UIKit/Controllers/UINavigationControllerDelegate.hpp"
 #include "Platform/UIKit/Gestures/UIGestureRecognizerDelegate.hpp"
-#include "Platform/UIKit/NSAttributedStringAttributes.hpp"
-#include "Platform/UIKit/UIColor.hpp"
-#include "Platform/UIKit/UIImage.hpp"
+#include "Platform/UIKit/Text/NSAttributedStringAttributes.hpp"
+#include "Platform/UIKit/Color/UIColor.hpp"
+#include "Platform/UIKit/Drawing/UIImage.hpp"
 #include "TesselAppBase/Main/Navigation/NavigationBarBackgroundViewStyle.hpp"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/UIKit/Controllers/UINavigationControllerOperation.hpp"
-#include "Platform/UIKit/UIColor.hpp"
+#include "Platform/UIKit/Color/UIColor.hpp"
 #include "TesselAppBase/Main/Navigation/NavigationBarBackgroundViewStyle.hpp"
 
 #include <memory>

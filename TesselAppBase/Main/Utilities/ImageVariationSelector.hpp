@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Frameworks/Core/Main/Concepts/Provider.hpp"
-#include "Platform/UIKit/UIImage.hpp"
+#include "Platform/UIKit/Drawing/UIImage.hpp"
 
 namespace TesselAppBase {
 

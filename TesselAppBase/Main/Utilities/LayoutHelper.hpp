@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/UIKit/NSTextAlignment.hpp"
+#include "Platform/UIKit/Text/NSTextAlignment.hpp"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include "Platform/CoreGraphics/CGFloat.hpp"
 #include "Platform/CoreGraphics/CGRect.hpp"
 #include "Platform/UIKit/Lists/UICollectionReusableView.hpp"
-#include "Platform/UIKit/UITraitCollection.hpp"
+#include "Platform/UIKit/Traits/UITraitCollection.hpp"
 
 #include <memory>
 

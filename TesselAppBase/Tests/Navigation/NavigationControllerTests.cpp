@@ -10,7 +10,7 @@
 #include "Platform/UIKit/Controllers/UIViewControllerContextTransitioning.hpp"
 #include "Platform/UIKit/Gestures/UIGestureRecognizer.hpp"
 #include "Platform/UIKit/Gestures/UITapGestureRecognizer.hpp"
-#include "Platform/UIKit/NSAttributedStringKey.hpp"
+#include "Platform/UIKit/Text/NSAttributedStringKey.hpp"
 #include "Platform/UIKit/Testing/AnimationLog.hpp"
 #include "Platform/UIKit/Testing/NavigationTesting.hpp"
 #include "Platform/UIKit/View/AppearanceSemanticContentAttribute.hpp"

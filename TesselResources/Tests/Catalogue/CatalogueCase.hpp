@@ -2,7 +2,7 @@
 
 #include "Outside/ResourceRecords/ImageAssetRecord.hpp"
 #include "Outside/ResourceRecords/StringKeyRecord.hpp"
-#include "Platform/UIKit/UIImage.hpp"
+#include "Platform/UIKit/Drawing/UIImage.hpp"
 #include "TesselResources/Main/PreferredLanguages.hpp"
 
 #include <span>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LumoCore/Main/Color/LumoColor.hpp"
-#include "Platform/UIKit/UIColor.hpp"
+#include "Platform/UIKit/Color/UIColor.hpp"
 
 namespace LumoCore {
 

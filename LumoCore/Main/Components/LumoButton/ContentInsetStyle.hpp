@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/UIKit/NSDirectionalEdgeInsets.hpp"
+#include "Platform/UIKit/Geometry/NSDirectionalEdgeInsets.hpp"
 
 #include <variant>
 

@@ -2,10 +2,10 @@
 
 #include "LumoCore/Main/Typography/UIKit/UIFont.hpp"
 #include "LumoCore/Main/Typography/UIKit/UIFontMetrics.hpp"
-#include "Platform/UIKit/NSAttributedString.hpp"
-#include "Platform/UIKit/NSAttributedStringAttributes.hpp"
-#include "Platform/UIKit/NSAttributedStringKey.hpp"
-#include "Platform/UIKit/NSStringDrawingOptions.hpp"
+#include "Platform/UIKit/Text/NSAttributedString.hpp"
+#include "Platform/UIKit/Text/NSAttributedStringAttributes.hpp"
+#include "Platform/UIKit/Text/NSAttributedStringKey.hpp"
+#include "Platform/UIKit/Text/NSStringDrawingOptions.hpp"
 
 #include <cmath>
 #include <limits>

@@ -6,8 +6,8 @@
 #include "LumoCore/Main/Icons/LumoIcon.hpp"
 #include "Platform/CoreGraphics/CGFloat.hpp"
 #include "Platform/CoreGraphics/CGSize.hpp"
-#include "Platform/UIKit/NSDirectionalEdgeInsets.hpp"
-#include "Platform/UIKit/UITraitCollection.hpp"
+#include "Platform/UIKit/Geometry/NSDirectionalEdgeInsets.hpp"
+#include "Platform/UIKit/Traits/UITraitCollection.hpp"
 
 #include <optional>
 #include <string>

@@ -12,9 +12,9 @@
 #include "LumoCore/Main/Utilities/LumoControlStateStore.hpp"
 #include "Platform/CoreGraphics/CGSize.hpp"
 #include "Platform/UIKit/Controls/UIControlState.hpp"
-#include "Platform/UIKit/UIContentSizeCategory.hpp"
-#include "Platform/UIKit/UIImage.hpp"
-#include "Platform/UIKit/UITraitCollection.hpp"
+#include "Platform/UIKit/Traits/UIContentSizeCategory.hpp"
+#include "Platform/UIKit/Drawing/UIImage.hpp"
+#include "Platform/UIKit/Traits/UITraitCollection.hpp"
 
 #include <memory>
 #include <optional>

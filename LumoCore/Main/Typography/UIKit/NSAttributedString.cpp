@@ -2,7 +2,7 @@
 
 #include "LumoCore/Main/Color/UIKit/UIColor.hpp"
 #include "LumoCore/Main/Typography/UIKit/UIFont.hpp"
-#include "Platform/UIKit/NSMutableAttributedString.hpp"
+#include "Platform/UIKit/Text/NSMutableAttributedString.hpp"
 
 namespace LumoCore {
 

@@ -2,9 +2,9 @@
 
 #include "LumoCore/Main/Color/LumoColor.hpp"
 #include "LumoCore/Main/Typography/LumoTextStyle.hpp"
-#include "Platform/UIKit/NSAttributedString.hpp"
-#include "Platform/UIKit/NSAttributedStringAttributes.hpp"
-#include "Platform/UIKit/UITraitCollection.hpp"
+#include "Platform/UIKit/Text/NSAttributedString.hpp"
+#include "Platform/UIKit/Text/NSAttributedStringAttributes.hpp"
+#include "Platform/UIKit/Traits/UITraitCollection.hpp"
 
 #include <optional>
 #include <string_view>

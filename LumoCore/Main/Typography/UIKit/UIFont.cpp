@@ -4,7 +4,7 @@
 #include "LumoCore/Main/Typography/Fonts/FontController.hpp"
 #include "LumoCore/Main/Typography/UIKit/UIFontMetrics.hpp"
 #include "Platform/Base/Error.hpp"
-#include "Platform/UIKit/UIFontDescriptor.hpp"
+#include "Platform/UIKit/Fonts/UIFontDescriptor.hpp"
 
 #include <exception>
 #include <vector>

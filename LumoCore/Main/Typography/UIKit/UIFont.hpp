@@ -4,8 +4,8 @@
 #include "LumoCore/Main/Typography/LumoTextStyle.hpp"
 #include "LumoCore/Main/Typography/LumoWeight.hpp"
 #include "Platform/CoreGraphics/CGFloat.hpp"
-#include "Platform/UIKit/UIFont.hpp"
-#include "Platform/UIKit/UITraitCollection.hpp"
+#include "Platform/UIKit/Fonts/UIFont.hpp"
+#include "Platform/UIKit/Traits/UITraitCollection.hpp"
 
 #include <optional>
 

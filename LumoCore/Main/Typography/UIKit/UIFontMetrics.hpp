@@ -2,7 +2,7 @@
 
 #include "LumoCore/Main/Typography/LumoScalingStyle.hpp"
 #include "LumoCore/Main/Typography/LumoTextStyle.hpp"
-#include "Platform/UIKit/UIFontMetrics.hpp"
+#include "Platform/UIKit/Fonts/UIFontMetrics.hpp"
 
 namespace LumoCore {
 

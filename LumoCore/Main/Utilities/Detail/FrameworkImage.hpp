@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/UIKit/UIImage.hpp"
-#include "Platform/UIKit/UITraitCollection.hpp"
+#include "Platform/UIKit/Drawing/UIImage.hpp"
+#include "Platform/UIKit/Traits/UITraitCollection.hpp"
 
 #include <optional>
 #include <string_view>

@@ -4,7 +4,7 @@
 #include "LumoCore/Main/Typography/Declarative/Text.hpp"
 #include "LumoCore/Tests/Support/ScopedTypography.hpp"
 #include "Platform/Foundation/Testing/ScopedOperatingSystemVersion.hpp"
-#include "Platform/UIKit/UIFontMetrics.hpp"
+#include "Platform/UIKit/Fonts/UIFontMetrics.hpp"
 
 #include <gtest/gtest.h>
 

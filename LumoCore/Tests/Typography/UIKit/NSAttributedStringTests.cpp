@@ -3,7 +3,7 @@
 #include "LumoCore/Main/Color/UIKit/UIColor.hpp"
 #include "LumoCore/Main/Typography/UIKit/UIFont.hpp"
 #include "LumoCore/Tests/Support/ScopedTypography.hpp"
-#include "Platform/UIKit/NSMutableAttributedString.hpp"
+#include "Platform/UIKit/Text/NSMutableAttributedString.hpp"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "Platform/UIKit/Controllers/UITabBarItem.hpp"
 #include "Platform/UIKit/Controls/UIImageView.hpp"
 #include "Platform/UIKit/Controls/UILabel.hpp"
-#include "Platform/UIKit/NSAttributedStringKey.hpp"
-#include "Platform/UIKit/UIFont.hpp"
+#include "Platform/UIKit/Text/NSAttributedStringKey.hpp"
+#include "Platform/UIKit/Fonts/UIFont.hpp"
 #include "Platform/UIKit/View/Make.hpp"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "Platform/UIKit/Controls/Detail/ScreenPixels.hpp"
 
-#include "Platform/UIKit/UIScreen.hpp"
+#include "Platform/UIKit/Geometry/UIScreen.hpp"
 
 #include <algorithm>
 #include <cmath>

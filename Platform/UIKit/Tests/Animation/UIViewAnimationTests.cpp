@@ -2,7 +2,7 @@
 #include "Platform/UIKit/Animation/CATransaction.hpp"
 #include "Platform/UIKit/QuartzCore/CALayer.hpp"
 #include "Platform/UIKit/Tests/Animation/AnimationTestSupport.hpp"
-#include "Platform/UIKit/UIColor.hpp"
+#include "Platform/UIKit/Color/UIColor.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 #include "Platform/UIKit/Controls/UIActionResponder.hpp"
 #include "Platform/UIKit/Controls/UIControl.hpp"
 #include "Platform/UIKit/Controls/UILabel.hpp"
-#include "Platform/UIKit/NSAttributedStringKey.hpp"
+#include "Platform/UIKit/Text/NSAttributedStringKey.hpp"
 #include "Platform/UIKit/Tests/Bars/BarTestSupport.hpp"
-#include "Platform/UIKit/UIFont.hpp"
+#include "Platform/UIKit/Fonts/UIFont.hpp"
 
 #include <gtest/gtest.h>
 

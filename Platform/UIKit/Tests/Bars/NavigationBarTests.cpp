@@ -1,6 +1,6 @@
 #include "Platform/Foundation/Testing/RecordingLogSink.hpp"
 #include "Platform/UIKit/Tests/Bars/BarTestSupport.hpp"
-#include "Platform/UIKit/Tests/DrawingTestSupport.hpp"
+#include "Platform/UIKit/Tests/Drawing/DrawingTestSupport.hpp"
 
 #include <gtest/gtest.h>
 

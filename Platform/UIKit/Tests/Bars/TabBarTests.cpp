@@ -7,7 +7,7 @@
 #include "Platform/UIKit/Controls/UILabel.hpp"
 #include "Platform/UIKit/Testing/BarTesting.hpp"
 #include "Platform/UIKit/Testing/Touches.hpp"
-#include "Platform/UIKit/Tests/DrawingTestSupport.hpp"
+#include "Platform/UIKit/Tests/Drawing/DrawingTestSupport.hpp"
 #include "Platform/UIKit/View/Make.hpp"
 #include "Platform/UIKit/View/UIWindow.hpp"
 

@@ -1,5 +1,5 @@
 #include "Platform/UIKit/Controls/UIImageView.hpp"
-#include "Platform/UIKit/UIGraphicsImageRenderer.hpp"
+#include "Platform/UIKit/Drawing/UIGraphicsImageRenderer.hpp"
 #include "Platform/UIKit/View/Make.hpp"
 
 #include <gtest/gtest.h>

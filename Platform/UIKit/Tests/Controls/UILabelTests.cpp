@@ -1,8 +1,8 @@
 #include "Platform/UIKit/Controls/UILabel.hpp"
-#include "Platform/UIKit/NSMutableAttributedString.hpp"
+#include "Platform/UIKit/Text/NSMutableAttributedString.hpp"
 #include "Platform/UIKit/Testing/WindowTesting.hpp"
-#include "Platform/UIKit/UIFontMetrics.hpp"
-#include "Platform/UIKit/UIScreen.hpp"
+#include "Platform/UIKit/Fonts/UIFontMetrics.hpp"
+#include "Platform/UIKit/Geometry/UIScreen.hpp"
 #include "Platform/UIKit/View/Make.hpp"
 #include "Platform/UIKit/View/UIWindow.hpp"
 

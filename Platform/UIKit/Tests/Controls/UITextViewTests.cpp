@@ -1,5 +1,5 @@
 #include "Platform/UIKit/Controls/UITextView.hpp"
-#include "Platform/UIKit/UIScreen.hpp"
+#include "Platform/UIKit/Geometry/UIScreen.hpp"
 #include "Platform/UIKit/View/Make.hpp"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "Platform/UIKit/Layout/NSLayoutDimension.hpp"
 #include "Platform/UIKit/Layout/NSLayoutXAxisAnchor.hpp"
 #include "Platform/UIKit/Layout/NSLayoutYAxisAnchor.hpp"
-#include "Platform/UIKit/UIFont.hpp"
+#include "Platform/UIKit/Fonts/UIFont.hpp"
 #include "Platform/UIKit/View/Make.hpp"
 #include "Platform/UIKit/View/UIView.hpp"
 

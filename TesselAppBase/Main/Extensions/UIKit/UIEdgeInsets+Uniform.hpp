@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/UIKit/UIEdgeInsets.hpp"
+#include "Platform/UIKit/Geometry/UIEdgeInsets.hpp"
 
 namespace TesselAppBase {
 

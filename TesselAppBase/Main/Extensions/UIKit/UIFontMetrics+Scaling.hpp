@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Platform/CoreGraphics/CGSize.hpp"
-#include "Platform/UIKit/NSDirectionalEdgeInsets.hpp"
-#include "Platform/UIKit/UIEdgeInsets.hpp"
-#include "Platform/UIKit/UIFontMetrics.hpp"
-#include "Platform/UIKit/UITraitCollection.hpp"
+#include "Platform/UIKit/Geometry/NSDirectionalEdgeInsets.hpp"
+#include "Platform/UIKit/Geometry/UIEdgeInsets.hpp"
+#include "Platform/UIKit/Fonts/UIFontMetrics.hpp"
+#include "Platform/UIKit/Traits/UITraitCollection.hpp"
 
 #include <optional>
 

@@ -3,14 +3,14 @@
 #include "Platform/Base/Assertions.hpp"
 #include "Platform/CoreGraphics/CGAffineTransform.hpp"
 #include "Platform/UIKit/AVFoundation/AVMakeRect.hpp"
-#include "Platform/UIKit/CGContext.hpp"
-#include "Platform/UIKit/NSAttributedString.hpp"
-#include "Platform/UIKit/NSAttributedStringKey.hpp"
-#include "Platform/UIKit/NSParagraphStyle.hpp"
-#include "Platform/UIKit/UIBezierPath.hpp"
-#include "Platform/UIKit/UIGraphics.hpp"
-#include "Platform/UIKit/UIGraphicsImageRenderer.hpp"
-#include "Platform/UIKit/UIScreen.hpp"
+#include "Platform/UIKit/Drawing/CGContext.hpp"
+#include "Platform/UIKit/Text/NSAttributedString.hpp"
+#include "Platform/UIKit/Text/NSAttributedStringKey.hpp"
+#include "Platform/UIKit/Text/NSParagraphStyle.hpp"
+#include "Platform/UIKit/Drawing/UIBezierPath.hpp"
+#include "Platform/UIKit/Drawing/UIGraphics.hpp"
+#include "Platform/UIKit/Drawing/UIGraphicsImageRenderer.hpp"
+#include "Platform/UIKit/Geometry/UIScreen.hpp"
 
 #include <cmath>
 #include <string>

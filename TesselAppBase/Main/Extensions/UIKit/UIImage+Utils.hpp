@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Platform/CoreGraphics/CGSize.hpp"
-#include "Platform/UIKit/NSTextAlignment.hpp"
-#include "Platform/UIKit/UIColor.hpp"
-#include "Platform/UIKit/UIEdgeInsets.hpp"
-#include "Platform/UIKit/UIFont.hpp"
-#include "Platform/UIKit/UIImage.hpp"
-#include "Platform/UIKit/UIRectCorner.hpp"
+#include "Platform/UIKit/Text/NSTextAlignment.hpp"
+#include "Platform/UIKit/Color/UIColor.hpp"
+#include "Platform/UIKit/Geometry/UIEdgeInsets.hpp"
+#include "Platform/UIKit/Fonts/UIFont.hpp"
+#include "Platform/UIKit/Drawing/UIImage.hpp"
+#include "Platform/UIKit/Geometry/UIRectCorner.hpp"
 
 #include <string_view>
 

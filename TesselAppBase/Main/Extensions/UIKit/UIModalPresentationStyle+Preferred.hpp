@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/UIKit/Controllers/UIModalPresentationStyle.hpp"
-#include "Platform/UIKit/UITraitCollection.hpp"
+#include "Platform/UIKit/Traits/UITraitCollection.hpp"
 
 namespace TesselAppBase::UIModalPresentationStyle {
 

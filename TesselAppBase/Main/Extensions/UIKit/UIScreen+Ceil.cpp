@@ -1,6 +1,6 @@
 #include "TesselAppBase/Main/Extensions/UIKit/UIScreen+Ceil.hpp"
 
-#include "Platform/UIKit/UIScreen.hpp"
+#include "Platform/UIKit/Geometry/UIScreen.hpp"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 #include "Platform/Base/Assertions.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Foundation/Notifications/NotificationCenter.hpp"
-#include "Platform/UIKit/UIAccessibility.hpp"
+#include "Platform/UIKit/Traits/UIAccessibility.hpp"
 #include "TesselAppBase/Main/Services/AccessibilityService/NotificationHandlerToken.hpp"
 #include "TesselAppBase/Main/Utilities/EventFilters/DebounceEventFilter.hpp"
 

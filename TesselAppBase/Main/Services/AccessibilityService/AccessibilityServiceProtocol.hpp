@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Outside/Storehold/HandlerToken.hpp"
-#include "Platform/UIKit/UIContentSizeCategory.hpp"
+#include "Platform/UIKit/Traits/UIContentSizeCategory.hpp"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/UIKit/UIContentSizeCategory.hpp"
+#include "Platform/UIKit/Traits/UIContentSizeCategory.hpp"
 
 namespace TesselAppBase {
 

@@ -11,7 +11,7 @@
 #include "Outside/Storehold/CooksnapsDataStoreReadable.hpp"
 #include "Outside/Storehold/HandlerToken.hpp"
 #include "Platform/Base/Result.hpp"
-#include "Platform/UIKit/UIImage.hpp"
+#include "Platform/UIKit/Drawing/UIImage.hpp"
 
 #include <cstdint>
 #include <functional>

@@ -7,7 +7,7 @@
 #include "Outside/Storehold/HandlerToken.hpp"
 #include "Platform/Base/Result.hpp"
 #include "Platform/CoreGraphics/CGSize.hpp"
-#include "Platform/UIKit/UIImage.hpp"
+#include "Platform/UIKit/Drawing/UIImage.hpp"
 #include "TesselAppBase/Main/Services/UserService/UserServiceError.hpp"
 
 #include <functional>

@@ -4,12 +4,12 @@
 
 #include "Platform/Base/Testing/AssertionRecorder.hpp"
 #include "Platform/Foundation/Testing/ScopedOperatingSystemVersion.hpp"
-#include "Platform/UIKit/CGImage.hpp"
-#include "Platform/UIKit/UIBezierPath.hpp"
-#include "Platform/UIKit/UIGraphics.hpp"
-#include "Platform/UIKit/UIGraphicsImageRenderer.hpp"
-#include "Platform/UIKit/UIScreen.hpp"
-#include "Platform/UIKit/UITraitCollection.hpp"
+#include "Platform/UIKit/Drawing/CGImage.hpp"
+#include "Platform/UIKit/Drawing/UIBezierPath.hpp"
+#include "Platform/UIKit/Drawing/UIGraphics.hpp"
+#include "Platform/UIKit/Drawing/UIGraphicsImageRenderer.hpp"
+#include "Platform/UIKit/Geometry/UIScreen.hpp"
+#include "Platform/UIKit/Traits/UITraitCollection.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "Platform/Dispatch/MainQueue.hpp"
 #include "Platform/Dispatch/Testing/ManualClock.hpp"
 #include "Platform/Foundation/Notifications/NotificationCenter.hpp"
-#include "Platform/UIKit/UIAccessibility.hpp"
+#include "Platform/UIKit/Traits/UIAccessibility.hpp"
 #include "TesselAppBase/Main/Utilities/EventFilters/EventFilter.hpp"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "Outside/Endpointry/Testing/FakeTesselAPI.hpp"
 #include "Outside/Storehold/Testing/FakeCooksnapsDataStore.hpp"
 #include "Platform/Dispatch/MainQueue.hpp"
-#include "Platform/UIKit/UIGraphicsImageRenderer.hpp"
+#include "Platform/UIKit/Drawing/UIGraphicsImageRenderer.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/CommentMapper.hpp"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,28 @@
+#include "Platform/UIKit/Drawing/Detail/NamedImageCache.hpp"
+
+#include <algorithm>
+
+namespace UIKit::detail {
+
+NamedImageCache& NamedImageCache::shared() {
+    static NamedImageCache cache;
+    return cache;
+}
+
+std::shared_ptr<const UIImage> NamedImageCache::find(const std::string& path, const Stamp& stamp) {
+    std::lock_guard lock(mutex_);
+    auto found = entries_.find(path);
+    if (found == entries_.end() || !(found->second.stamp == stamp)) return nullptr;
+    return found->second.image.lock();
+}
+
+void NamedImageCache::store(const std::string& path, const Stamp& stamp, const std::shared_ptr<const UIImage>& image) {
+    std::lock_guard lock(mutex_);
+    entries_.insert_or_assign(path, Entry{stamp, image});
+    if (entries_.size() < sweepAt_) return;
+    // Forget the images nobody holds any more; sweep again when the live ones have doubled.
+    std::erase_if(entries_, [](const auto& entry) { return entry.second.image.expired(); });
+    sweepAt_ = std::max<std::size_t>(64, 2 * entries_.size());
+}
+
+} // namespace UIKit::detail
