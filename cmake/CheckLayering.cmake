@@ -112,6 +112,9 @@ function(_tessel_layering_write file)
     list(APPEND lines "${line}")
   endforeach()
 
+  get_property(folder_orders GLOBAL PROPERTY TESSEL_FOLDER_ORDERS)
+  list(APPEND lines ${folder_orders})
+
   list(JOIN lines "\n" content)
   file(WRITE "${file}.new" "${content}\n")
   file(COPY_FILE "${file}.new" "${file}" ONLY_IF_DIFFERENT)
@@ -127,7 +130,7 @@ set_tests_properties(Layering PROPERTIES LABELS build)
 
 # The check itself: the clean fixture passes, and each fixture with one wrong include fails with
 # exactly that violation.
-foreach(fixture clean unlinked upward)
+foreach(fixture clean unlinked upward folder)
   add_test(NAME LayeringFixture-${fixture}
     COMMAND "${Python3_EXECUTABLE}" "${_tessel_layering_script}" "${PROJECT_SOURCE_DIR}/tests/layering/${fixture}.txt")
   set_tests_properties(LayeringFixture-${fixture} PROPERTIES LABELS build)
@@ -136,3 +139,5 @@ set_tests_properties(LayeringFixture-unlinked PROPERTIES PASS_REGULAR_EXPRESSION
   "^unlinked: Core/Main/Session\\.cpp \\(Core\\) includes Platform/Security/Keychain\\.hpp \\(Security\\), which Core does not link\n[^\n]*, 1 layering violation\n$")
 set_tests_properties(LayeringFixture-upward PROPERTIES PASS_REGULAR_EXPRESSION
   "^upward: Platform/Base/Hash\\.hpp \\(Base\\) includes Platform/Foundation/Text\\.hpp \\(Foundation\\), a library of a higher layer\n[^\n]*, 1 layering violation\n$")
+set_tests_properties(LayeringFixture-folder PROPERTIES PASS_REGULAR_EXPRESSION
+  "^folder: Platform/Foundation/Low/Parse\\.hpp \\(Foundation, Low/\\) includes Platform/Foundation/High/Format\\.hpp \\(High/\\), a folder listed above it\n[^\n]*, 1 layering violation\n$")

@@ -16,6 +16,11 @@
 #
 #   tessel_tests(NAME DIRS dir... [LINKS target...])
 #       one GoogleTest executable <NAME>Tests, each test labelled NAME.
+#
+#   tessel_folder_order(NAME [DIR dir] ORDER folder...)
+#       the topic folders of library NAME under dir (default: the calling folder), lowest first: the
+#       layering check fails the build's tests on an include from a folder to one listed above it,
+#       and on a source in a folder the order does not list.
 
 include(CMakePackageConfigHelpers)
 include(GoogleTest)
@@ -240,6 +245,16 @@ function(tessel_tests name)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS ${name})
+endfunction()
+
+function(tessel_folder_order name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "DIR" "ORDER")
+  if(NOT arg_DIR)
+    set(arg_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+  endif()
+  cmake_path(ABSOLUTE_PATH arg_DIR BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE)
+  list(JOIN arg_ORDER "\t" order)
+  set_property(GLOBAL APPEND PROPERTY TESSEL_FOLDER_ORDERS "folders\t${name}\t${arg_DIR}\t${order}")
 endfunction()
 
 # After every library is declared: the static-initializer check and the package config.

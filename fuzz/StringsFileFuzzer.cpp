@@ -1,4 +1,4 @@
-#include "Platform/Foundation/Text/StringsFile.hpp"
+#include "Platform/Foundation/System/StringsFile.hpp"
 #include "Platform/Foundation/Text/StringsFileError.hpp"
 
 #include <cstddef>

@@ -13,14 +13,18 @@ TARGETS_FILE describes the build, one record a line, fields separated by tabs:
     platform    <dir name>                the platform layers, lowest first
     outside     <dir name>                the outside frameworks, one layer above the platform
     deliverable <name> [<other>...]       a deliverable and the deliverables it may use
+    folders     <name> <dir> <folder>...  the topic folders of a library under dir, lowest first
 
-Two rules, each violation printed on a line of its own:
+Three rules, each violation printed on a line of its own:
 
 - unlinked: a file includes a header of a target that its own target neither is nor links,
   directly or through the public links of what it links;
 - upward: a file of a library includes a header of a library of a higher layer: a later platform
   layer, an outside framework from the platform, a deliverable from below the deliverables, or a
-  deliverable that its deliverable may not use.
+  deliverable that its deliverable may not use;
+- folder: inside a library with a folder order, a file of one topic folder includes a header of a
+  folder listed above it, or a file lies in a folder the order does not list (files directly in
+  dir stand above every folder).
 
 Only quoted includes are read; one that names no file of a target is left alone.
 """
@@ -43,6 +47,7 @@ class Build:
         self.platform = []
         self.outside = []
         self.deliverables = {}
+        self.folders = {}
         with open(path, encoding="utf-8") as description:
             for number, line in enumerate(description, 1):
                 line = line.rstrip("\n")
@@ -77,6 +82,8 @@ class Build:
             self.outside.append(args[0])
         elif record == "deliverable" and len(args) >= 1:
             self.deliverables[args[0]] = set(args[1:])
+        elif record == "folders" and len(args) >= 3:
+            self.folders[args[0]] = (self._path(args[1]), list(args[2:]))
         else:
             raise SystemExit(f"{where}: unreadable record: {fields}")
 
@@ -124,6 +131,18 @@ def upward(build, layer, other_layer):
     return f"a deliverable that {deliverable} may not use"
 
 
+def folder_of(build, name, path):
+    """(rank, folder) of a file in its library's folder order; rank None for an unlisted folder."""
+    top, order = build.folders[name]
+    relative = os.path.relpath(path, top).split(os.sep)
+    if relative[0] == os.pardir:
+        return None
+    if len(relative) == 1:
+        return (len(order), ".")
+    folder = relative[0]
+    return (order.index(folder) if folder in order else None, folder)
+
+
 def check(build):
     owners = {}
     for name, files in build.sources.items():
@@ -164,6 +183,11 @@ def check(build):
             continue  # a generated file not built yet
         read += 1
         shown = os.path.relpath(path, build.root)
+        for name in sorted(owners[path] & build.folders.keys()):
+            place = folder_of(build, name, path)
+            if place is not None and place[0] is None:
+                violations.add(f"folder: {shown} ({name}) lies in {place[1]}/, "
+                               f"which the folder order of {name} does not list")
         for included in INCLUDE.findall(text):
             headers = resolve(path, included)
             if not headers:
@@ -174,6 +198,17 @@ def check(build):
                     theirs = ", ".join(sorted(header_owners))
                     violations.add(f"unlinked: {shown} ({name}) includes {included} ({theirs}), "
                                    f"which {name} does not link")
+                if name in build.folders and name in header_owners:
+                    ours = folder_of(build, name, path)
+                    for header in sorted(headers):
+                        if name not in owners[header]:
+                            continue
+                        theirs = folder_of(build, name, header)
+                        if ours is None or theirs is None:
+                            continue
+                        if ours[0] is not None and theirs[0] is not None and theirs[0] > ours[0]:
+                            violations.add(f"folder: {shown} ({name}, {ours[1]}/) includes {included} "
+                                           f"({theirs[1]}/), a folder listed above it")
                 for other in sorted(header_owners - {name}):
                     reason = upward(build, layers[name], layers[other])
                     if reason:

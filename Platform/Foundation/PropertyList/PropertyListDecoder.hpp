@@ -2,7 +2,7 @@
 
 #include "Platform/Foundation/Coding/Codable.hpp"
 #include "Platform/Foundation/Coding/GenericDecoding.hpp"
-#include "Platform/Foundation/Coding/PropertyListNode.hpp"
+#include "Platform/Foundation/PropertyList/PropertyListNode.hpp"
 #include "Platform/Foundation/Values/Data.hpp"
 #include "Platform/Foundation/Coding/DecodingError.hpp"
 

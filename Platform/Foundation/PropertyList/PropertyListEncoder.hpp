@@ -2,7 +2,7 @@
 
 #include "Platform/Foundation/Coding/Codable.hpp"
 #include "Platform/Foundation/Coding/GenericEncoding.hpp"
-#include "Platform/Foundation/Coding/PropertyListBuilder.hpp"
+#include "Platform/Foundation/PropertyList/PropertyListBuilder.hpp"
 #include "Platform/Foundation/Values/Data.hpp"
 #include "Platform/Foundation/Coding/EncodingError.hpp"
 #include "Platform/Foundation/PropertyList/PropertyListSerialization.hpp"

@@ -4,7 +4,7 @@
 #include "Platform/Foundation/Text/Locale.hpp"
 #include "Platform/Foundation/Logging/OSLog.hpp"
 #include "Platform/Foundation/PropertyList/PropertyListSerialization.hpp"
-#include "Platform/Foundation/Text/StringsFile.hpp"
+#include "Platform/Foundation/System/StringsFile.hpp"
 
 #include <unicode/uloc.h>
 

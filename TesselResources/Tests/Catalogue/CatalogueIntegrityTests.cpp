@@ -2,7 +2,7 @@
 
 #include "Frameworks/Core/Main/Configurations/BuildType.hpp"
 #include "Platform/Foundation/Text/Format.hpp"
-#include "Platform/Foundation/Text/StringsFile.hpp"
+#include "Platform/Foundation/System/StringsFile.hpp"
 #include "TesselResources/Main/Detail/ResourceNamespace.hpp"
 #include "TesselResources/Tests/Support/Session.hpp"
 

@@ -1,4 +1,4 @@
-#include "Platform/Foundation/Coding/PropertyListNode.hpp"
+#include "Platform/Foundation/PropertyList/PropertyListNode.hpp"
 
 #include "Platform/Foundation/Coding/DecodingError.hpp"
 #include "Platform/Foundation/PropertyList/PropertyListError.hpp"

@@ -1,4 +1,4 @@
-#include "Platform/Foundation/Coding/PropertyListBuilder.hpp"
+#include "Platform/Foundation/PropertyList/PropertyListBuilder.hpp"
 
 #include "Platform/Foundation/Coding/EncodingError.hpp"
 #include "Platform/Foundation/PropertyList/PropertyListError.hpp"
