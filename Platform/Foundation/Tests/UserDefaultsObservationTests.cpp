@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <future>
+#include <latch>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -50,11 +54,18 @@ private:
     std::vector<Recorded> changes_;
 };
 
-// How long a stress test runs: a second, or the seconds TESSEL_STRESS_SECONDS gives.
+// How long a stress test runs: two seconds, or the seconds TESSEL_STRESS_SECONDS gives.
 std::chrono::milliseconds stressDuration() {
     const char* seconds = std::getenv("TESSEL_STRESS_SECONDS");
     const double parsed = seconds != nullptr ? std::atof(seconds) : 0;
-    return std::chrono::milliseconds(parsed > 0 ? static_cast<long>(parsed * 1000) : 1000);
+    return std::chrono::milliseconds(parsed > 0 ? static_cast<long>(parsed * 1000) : 2000);
+}
+
+// Waits for work that must not deadlock; a deadlock ends the run, as the threads still use the test's state.
+void expectFinishes(std::future<void>& work, const char* what) {
+    if (work.wait_for(std::chrono::seconds(20)) == std::future_status::ready) return;
+    std::fprintf(stderr, "deadlocked: %s\n", what);
+    std::abort();
 }
 
 constexpr auto initial = UserDefaultsKeyChange::Kind::initial;
@@ -260,31 +271,32 @@ TEST_F(UserDefaultsObservationTests, ConcurrentWritersReadersAndObserversStayCon
 
 TEST_F(UserDefaultsObservationTests, NoHandlerStartsAfterInvalidateReturnedUnderContention) {
     auto defaults = suite();
-    constexpr int threadCount = 16;
-    constexpr int keyCount = 2;  // many observers per key, so most writes reach other threads' handlers
+    // More threads than cores, all on one key: a writer is often preempted amid its deliveries
+    // while the other threads observe and invalidate.
+    const int threadCount = static_cast<int>(std::max(16u, 3 * std::thread::hardware_concurrency()));
     struct Watch {
         std::mutex mutex;
         std::weak_ptr<UserDefaultsObservation> observation;
         std::atomic<bool> invalidated{false};
     };
+    thread_local long startsOnThisThread = 0;
     std::atomic<long> starts{0};
     std::atomic<long> lateStarts{0};
-    std::atomic<bool> done{false};
+    const auto deadline = std::chrono::steady_clock::now() + stressDuration();
 
     std::vector<std::thread> threads;
     for (int index = 0; index < threadCount; ++index) {
-        threads.emplace_back([&, index] {
+        threads.emplace_back([&] {
             auto own = suite();
-            for (long round = 0; !done.load(std::memory_order_relaxed); ++round) {
-                const std::string key = "key" + std::to_string((index + round) % keyCount);
+            for (long round = 0; std::chrono::steady_clock::now() < deadline; ++round) {
                 // Some observations end themselves from their handler, which must not wait on itself.
                 const bool endsItself = round % 8 == 0;
                 auto watch = std::make_shared<Watch>();
                 auto observation = own->observe(
-                    key,
+                    "key",
                     [&, watch, endsItself](const UserDefaultsKeyChange&) {
                         if (watch->invalidated.load()) ++lateStarts;
-                        ++starts;
+                        ++startsOnThisThread;
                         if (!endsItself) return;
                         std::unique_lock lock(watch->mutex);
                         auto self = watch->observation.lock();
@@ -296,19 +308,74 @@ TEST_F(UserDefaultsObservationTests, NoHandlerStartsAfterInvalidateReturnedUnder
                     std::lock_guard lock(watch->mutex);
                     watch->observation = observation;
                 }
-                own->set(round, key);
+                own->set(round, "key");
                 observation->invalidate();
                 watch->invalidated.store(true);
-                own->set(round + 1, key);
+                own->set(round + 1, "key");
             }
+            starts += startsOnThisThread;
         });
     }
-    std::this_thread::sleep_for(stressDuration());
-    done = true;
     for (auto& thread : threads) thread.join();
 
     EXPECT_GT(starts.load(), 0);
     EXPECT_EQ(lateStarts.load(), 0) << "of " << starts.load() << " handler starts";
+}
+
+TEST_F(UserDefaultsObservationTests, InvalidateReturnsOnlyAfterACallUnderWayOnAnotherThreadReturned) {
+    auto defaults = suite();
+    std::latch entered(1);
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> invalidateReturned{false};
+    std::atomic<bool> returnedBeforeHandler{false};
+    auto observation = defaults->observe(
+        "k",
+        [&](const UserDefaultsKeyChange&) {
+            entered.count_down();
+            released.wait();
+            returnedBeforeHandler = invalidateReturned.load();
+        },
+        false);
+
+    std::thread writer([&] { defaults->set(1, "k"); });
+    entered.wait();
+    auto ending = std::async(std::launch::async, [&] {
+        observation->invalidate();
+        invalidateReturned = true;
+    });
+    // Time for an invalidate() that does not wait to return while the handler is held.
+    EXPECT_NE(ending.wait_for(std::chrono::milliseconds(50)), std::future_status::ready);
+    release.set_value();
+    expectFinishes(ending, "invalidate() waiting for a handler on another thread");
+    writer.join();
+
+    EXPECT_FALSE(returnedBeforeHandler);
+    EXPECT_FALSE(observation->isRegistered());
+}
+
+TEST_F(UserDefaultsObservationTests, HandlersOnTwoThreadsMayEndEachOthersObservations) {
+    auto defaults = suite();
+    std::latch bothInside(2);
+    std::shared_ptr<UserDefaultsObservation> first;
+    std::shared_ptr<UserDefaultsObservation> second;
+    // Each handler ends the other observation while the other's handler is under way.
+    const auto endingTheOther = [&bothInside](std::shared_ptr<UserDefaultsObservation>& other) {
+        return [&bothInside, &other](const UserDefaultsKeyChange&) {
+            bothInside.arrive_and_wait();
+            other->invalidate();
+        };
+    };
+    first = defaults->observe("first", endingTheOther(second), false);
+    second = defaults->observe("second", endingTheOther(first), false);
+
+    auto writingFirst = std::async(std::launch::async, [&] { defaults->set(1, "first"); });
+    auto writingSecond = std::async(std::launch::async, [&] { defaults->set(1, "second"); });
+    expectFinishes(writingFirst, "handlers ending each other's observations");
+    expectFinishes(writingSecond, "handlers ending each other's observations");
+
+    EXPECT_FALSE(first->isRegistered());
+    EXPECT_FALSE(second->isRegistered());
 }
 
 } // namespace

@@ -8,8 +8,11 @@ namespace Foundation {
 class UserDefaultsStore;
 
 // The registration of one key observer on a user-defaults suite, made by UserDefaults::observe.
-// It ends on invalidate() or when the last holder lets it go; a delivery already under way on
-// another thread may still finish, none starts afterwards.
+// It ends on invalidate() or when the last holder lets it go; no call of the handler starts
+// afterwards. Ending waits for a call under way on another thread to return, unless that call has
+// itself ended an observation (it has begun, and may still finish); it never waits for calls on its
+// own thread's stack, so a handler may end its own observation or another one. The handler must
+// therefore not wait for a thread that ends its observation: for a lock held around the end, say.
 class UserDefaultsObservation {
     struct Token {
         explicit Token() = default;
@@ -23,7 +26,7 @@ public:
     UserDefaultsObservation(const UserDefaultsObservation&) = delete;
     UserDefaultsObservation& operator=(const UserDefaultsObservation&) = delete;
 
-    // Ends the observation; calling it again does nothing.
+    // Ends the observation as above; calling it again changes nothing.
     void invalidate();
     bool isRegistered() const;
     const std::string& key() const;

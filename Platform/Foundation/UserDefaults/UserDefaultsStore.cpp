@@ -184,9 +184,7 @@ void UserDefaultsStore::changedLocked() {
 void UserDefaultsStore::deliver(const Delivery& delivery) {
     const UserDefaultsKeyChange change{UserDefaultsKeyChange::Kind::update, delivery.key, delivery.oldValue,
                                        delivery.newValue};
-    for (const auto& observer : delivery.observers) {
-        if (observer->active.load(std::memory_order_acquire)) observer->handler(change);
-    }
+    for (const auto& observer : delivery.observers) observer->call(change);
 }
 
 void UserDefaultsStore::set(std::string_view key, std::optional<PropertyListValue> value) {
@@ -315,7 +313,7 @@ std::shared_ptr<UserDefaultsObservation> UserDefaultsStore::observe(std::string_
     if (initial) {
         const UserDefaultsKeyChange change{UserDefaultsKeyChange::Kind::initial, observer->key, std::nullopt,
                                            std::move(current)};
-        observer->handler(change);
+        observer->call(change);
     }
     return observation;
 }

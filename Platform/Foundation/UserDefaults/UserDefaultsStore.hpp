@@ -9,6 +9,7 @@
 #include "Platform/Foundation/UserDefaults/UserDefaultsSnapshot.hpp"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -21,13 +22,36 @@
 
 namespace Foundation {
 
+// One key observer. A delivery checks that it is still active and counts itself under the
+// observer's own mutex; end() waits for those counted calls, so that none starts after it returns.
 struct UserDefaultsObservation::Observer {
     Observer(std::string observedKey, std::function<void(const UserDefaultsKeyChange&)> observerHandler)
-        : key(std::move(observedKey)), handler(std::move(observerHandler)) {}
+        : key(std::move(observedKey)), handler_(std::move(observerHandler)) {}
+
+    // Calls the handler on this thread unless the observation has ended.
+    void call(const UserDefaultsKeyChange& change);
+    // Ends the observation and returns once no call can start any more: a call under way on
+    // another thread has returned, or has itself ended an observation (so it has begun). Calls on
+    // this thread's stack are not waited for. True for the call that ended it.
+    bool end();
+    bool isActive() const;
 
     const std::string key;
-    const std::function<void(const UserDefaultsKeyChange&)> handler;
-    std::atomic<bool> active{true};
+
+private:
+    struct Call;
+
+    // Marks the calls under way on this thread as begun: an end() elsewhere need not wait for them.
+    static void settleCallsOfThisThread();
+    void settle();
+
+    static constinit thread_local Call* innermostCall_;
+
+    const std::function<void(const UserDefaultsKeyChange&)> handler_;
+    mutable std::mutex mutex_;
+    std::condition_variable settled_;
+    bool active_ = true;                // under mutex_
+    std::uint64_t unsettledCalls_ = 0;  // under mutex_: counted calls not yet returned nor settled
 };
 
 // The state of one suite, shared by every UserDefaults object of its name: the domains, the key
