@@ -4,7 +4,7 @@
 #include "Platform/Foundation/URLs/URL.hpp"
 #include "Platform/UIKit/Application/UIApplicationOpenExternalURLOptionsKey.hpp"
 #include "Platform/UIKit/Application/UIApplicationState.hpp"
-#include "Platform/UIKit/Controls/Selector.hpp"
+#include "Platform/UIKit/View/Selector.hpp"
 #include "Platform/UIKit/Traits/UIContentSizeCategory.hpp"
 #include "Platform/UIKit/View/UIResponder.hpp"
 

@@ -5,7 +5,7 @@
 #include "Platform/UIKit/Bars/UIBarItem.hpp"
 #include "Platform/UIKit/Bars/UIBarItemAppearance.hpp"
 #include "Platform/UIKit/Bars/UIMenu.hpp"
-#include "Platform/UIKit/Controls/Selector.hpp"
+#include "Platform/UIKit/View/Selector.hpp"
 #include "Platform/UIKit/Color/UIColor.hpp"
 
 #include <concepts>

@@ -1,5 +1,6 @@
 #include "Platform/UIKit/Controllers/UIViewController.hpp"
 
+#include "Platform/UIKit/Traits/DeviceTraits.hpp"
 #include "Platform/Foundation/Logging/OSLog.hpp"
 #include "Platform/UIKit/Controllers/Detail/ControllerTransition.hpp"
 #include "Platform/UIKit/Controllers/Detail/PresentationRecord.hpp"
@@ -247,7 +248,7 @@ UITraitCollection UIViewController::traitCollection() const {
     if (view_) return view_->traitCollection();
     if (auto parent = this->parent()) return parent->traitCollection();
     if (auto presenting = presenting_.lock()) return presenting->traitCollection();
-    return detail::ViewTree::deviceTraits();
+    return detail::deviceTraits();
 }
 
 // MARK: Responder chain

@@ -3,7 +3,7 @@
 #include "Platform/CoreGraphics/CGSize.hpp"
 #include "Platform/UIKit/Controllers/UIModalPresentationStyle.hpp"
 #include "Platform/UIKit/Controllers/UIModalTransitionStyle.hpp"
-#include "Platform/UIKit/Controllers/UIRectEdge.hpp"
+#include "Platform/UIKit/Geometry/UIRectEdge.hpp"
 #include "Platform/UIKit/Controllers/UIStatusBarStyle.hpp"
 #include "Platform/UIKit/Traits/UITraitCollection.hpp"
 #include "Platform/UIKit/View/UIResponder.hpp"

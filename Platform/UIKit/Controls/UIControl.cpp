@@ -1,6 +1,6 @@
 #include "Platform/UIKit/Controls/UIControl.hpp"
 
-#include "Platform/UIKit/Controls/UIActionResponder.hpp"
+#include "Platform/UIKit/View/UIActionResponder.hpp"
 #include "Platform/UIKit/Controls/UIActionRouting.hpp"
 #include "Platform/UIKit/View/UITouch.hpp"
 

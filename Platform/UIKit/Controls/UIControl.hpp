@@ -2,7 +2,7 @@
 
 #include "Platform/CoreGraphics/CGFloat.hpp"
 #include "Platform/CoreGraphics/CGPoint.hpp"
-#include "Platform/UIKit/Controls/Selector.hpp"
+#include "Platform/UIKit/View/Selector.hpp"
 #include "Platform/UIKit/Controls/UIControlContentHorizontalAlignment.hpp"
 #include "Platform/UIKit/Controls/UIControlContentVerticalAlignment.hpp"
 #include "Platform/UIKit/Controls/UIControlEvent.hpp"

@@ -2,7 +2,7 @@
 
 #include "Platform/CoreGraphics/CGFloat.hpp"
 #include "Platform/UIKit/Geometry/UIEdgeInsets.hpp"
-#include "Platform/UIKit/Traits/UIUserInterfaceLayoutDirection.hpp"
+#include "Platform/UIKit/Geometry/UIUserInterfaceLayoutDirection.hpp"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/CoreGraphics/CGFloat.hpp"
-#include "Platform/UIKit/Controllers/UIRectEdge.hpp"
+#include "Platform/UIKit/Geometry/UIRectEdge.hpp"
 #include "Platform/UIKit/Gestures/UIPanGestureRecognizer.hpp"
 
 namespace UIKit {

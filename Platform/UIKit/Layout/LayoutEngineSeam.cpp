@@ -1,11 +1,9 @@
 #include "Platform/UIKit/Layout/Detail/LayoutEngine.hpp"
 #include "Platform/UIKit/Layout/Detail/ViewLayoutAccess.hpp"
 #include "Platform/UIKit/Layout/Detail/ViewLayoutState.hpp"
-#include "Platform/UIKit/Layout/ViewLayoutSeam.hpp"
-#include "Platform/UIKit/View/UIStackView.hpp"
+#include "Platform/UIKit/View/ViewLayoutSeam.hpp"
 #include "Platform/UIKit/View/UIView.hpp"
 
-#include <algorithm>
 
 namespace UIKit::detail {
 
@@ -30,16 +28,5 @@ void layoutMarginsDidChange(UIView& view) { LayoutEngine::shared().marginsDidCha
 void layoutSafeAreaInsetsDidChange(UIView& view) { LayoutEngine::shared().safeAreaDidChange(view); }
 void layoutGeometryDidChange(UIView& view) { LayoutEngine::shared().geometryDidChange(view); }
 void layoutHierarchyDidChange(UIView& view, UIView*) { LayoutEngine::shared().hierarchyDidChange(view); }
-
-void layoutHiddenDidChange(UIView& view) {
-    // Only a stack view's arrangement depends on it.
-    const auto superview = view.superview();
-    auto* stack = dynamic_cast<UIStackView*>(superview.get());
-    if (!stack) return;
-    const auto& arranged = stack->arrangedSubviews();
-    if (std::any_of(arranged.begin(), arranged.end(), [&](const auto& v) { return v.get() == &view; })) {
-        stack->arrangedSubviewVisibilityDidChange();
-    }
-}
 
 } // namespace UIKit::detail

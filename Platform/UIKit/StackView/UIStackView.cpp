@@ -1,4 +1,4 @@
-#include "Platform/UIKit/View/UIStackView.hpp"
+#include "Platform/UIKit/StackView/UIStackView.hpp"
 
 #include "Platform/UIKit/Layout/NSLayoutAnchor.hpp"
 #include "Platform/UIKit/Layout/NSLayoutConstraint.hpp"

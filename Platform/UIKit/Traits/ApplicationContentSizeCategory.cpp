@@ -1,4 +1,4 @@
-#include "Platform/UIKit/Application/ApplicationContentSizeCategory.hpp"
+#include "Platform/UIKit/Traits/ApplicationContentSizeCategory.hpp"
 
 #include <atomic>
 

@@ -1,4 +1,4 @@
-#include "Platform/UIKit/View/ApplicationLayoutDirection.hpp"
+#include "Platform/UIKit/Traits/ApplicationLayoutDirection.hpp"
 
 #include <atomic>
 

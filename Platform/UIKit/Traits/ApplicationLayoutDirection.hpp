@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/UIKit/Traits/UIUserInterfaceLayoutDirection.hpp"
+#include "Platform/UIKit/Geometry/UIUserInterfaceLayoutDirection.hpp"
 
 namespace UIKit::detail {
 

@@ -1,6 +1,6 @@
 #include "Platform/UIKit/Traits/UITraitCollection.hpp"
 
-#include "Platform/UIKit/View/ViewTree.hpp"
+#include "Platform/UIKit/Traits/DeviceTraits.hpp"
 
 namespace UIKit {
 
@@ -40,7 +40,7 @@ UITraitCollection UITraitCollection::current() {
     if (const auto& set = threadCurrent()) return *set;
     // The same traits a window starts with, so code outside a view follows the application's
     // text size and direction too.
-    return detail::ViewTree::deviceTraits();
+    return detail::deviceTraits();
 }
 
 void UITraitCollection::setCurrent(const UITraitCollection& collection) { threadCurrent() = collection; }

@@ -1,7 +1,7 @@
 #include "Platform/UIKit/View/UIResponder.hpp"
 
 #include "Platform/UIKit/Application/UIApplication.hpp"
-#include "Platform/UIKit/Controls/UIActionResponder.hpp"
+#include "Platform/UIKit/View/UIActionResponder.hpp"
 #include "Platform/UIKit/View/UIWindow.hpp"
 
 #include <unordered_map>

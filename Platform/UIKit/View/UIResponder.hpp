@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Foundation/Notifications/NotificationName.hpp"
-#include "Platform/UIKit/Controls/Selector.hpp"
+#include "Platform/UIKit/View/Selector.hpp"
 #include "Platform/UIKit/Traits/UITraitCollection.hpp"
 #include "Platform/UIKit/View/UITouch.hpp"
 

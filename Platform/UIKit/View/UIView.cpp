@@ -1,9 +1,10 @@
 #include "Platform/UIKit/View/UIView.hpp"
 
-#include "Platform/UIKit/Layout/ViewLayoutSeam.hpp"
+#include "Platform/UIKit/Traits/DeviceTraits.hpp"
+#include "Platform/UIKit/View/ViewLayoutSeam.hpp"
 #include "Platform/UIKit/QuartzCore/CALayer.hpp"
 #include "Platform/UIKit/QuartzCore/FiniteGeometry.hpp"
-#include "Platform/UIKit/View/ApplicationLayoutDirection.hpp"
+#include "Platform/UIKit/Traits/ApplicationLayoutDirection.hpp"
 #include "Platform/UIKit/View/Make.hpp"
 #include "Platform/UIKit/View/UIAppearance.hpp"
 #include "Platform/UIKit/View/UIInteraction.hpp"
@@ -86,7 +87,7 @@ const UIColorRef& systemBlue() {
 
 UIView::UIView() : UIView(CGRect::zero()) {}
 
-UIView::UIView(const CGRect& frame) : layer_(takeLayer()), traitCollection_(detail::ViewTree::deviceTraits()) {
+UIView::UIView(const CGRect& frame) : layer_(takeLayer()), traitCollection_(detail::deviceTraits()) {
     layer_->delegateView_ = this;
     // Straight into the fresh layer: a view being built animates nothing and tells no one.
     if (finite(frame)) {

@@ -9,7 +9,7 @@
 #include "Platform/UIKit/Color/UIColor.hpp"
 #include "Platform/UIKit/Geometry/UIEdgeInsets.hpp"
 #include "Platform/UIKit/Traits/UITraitCollection.hpp"
-#include "Platform/UIKit/Traits/UIUserInterfaceLayoutDirection.hpp"
+#include "Platform/UIKit/Geometry/UIUserInterfaceLayoutDirection.hpp"
 #include "Platform/UIKit/View/UIAccessibilityTraits.hpp"
 #include "Platform/UIKit/View/UILayoutConstraintAxis.hpp"
 #include "Platform/UIKit/View/UILayoutPriority.hpp"

@@ -1,5 +1,6 @@
 #include "Platform/UIKit/View/UIWindow.hpp"
 
+#include "Platform/UIKit/Traits/DeviceTraits.hpp"
 #include "Platform/UIKit/Application/ApplicationWindowRegistry.hpp"
 #include "Platform/UIKit/Application/UIApplication.hpp"
 #include "Platform/UIKit/Controllers/Detail/BlockTransitionAnimator.hpp"
@@ -19,7 +20,7 @@ std::weak_ptr<UIWindow>& keyWindow() {
 
 UIWindow::UIWindow() : UIWindow(CoreGraphics::CGRect::zero()) {}
 
-UIWindow::UIWindow(const CoreGraphics::CGRect& frame) : UIView(frame), environmentTraits_(detail::ViewTree::deviceTraits()) {
+UIWindow::UIWindow(const CoreGraphics::CGRect& frame) : UIView(frame), environmentTraits_(detail::deviceTraits()) {
     isWindow_ = true;
     traitCollection_ = environmentTraits_;
     // Hidden until shown, as the platform's.

@@ -25,7 +25,7 @@ void layoutGeometryDidChange(UIView& view);
 // The view moved out of `oldSuperview` (none when it had none) into its current superview
 // (none when removed); called after the move is complete.
 void layoutHierarchyDidChange(UIView& view, UIView* oldSuperview);
-// The view was hidden or shown.
+// The view was hidden or shown; defined beside the stack view, the one arrangement that reads it.
 void layoutHiddenDidChange(UIView& view);
 
 } // namespace UIKit::detail

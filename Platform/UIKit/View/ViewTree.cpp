@@ -2,11 +2,8 @@
 
 #include "Platform/Dispatch/DispatchPrecondition.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
-#include "Platform/UIKit/Application/ApplicationContentSizeCategory.hpp"
-#include "Platform/UIKit/Layout/ViewLayoutSeam.hpp"
+#include "Platform/UIKit/View/ViewLayoutSeam.hpp"
 #include "Platform/UIKit/QuartzCore/CALayer.hpp"
-#include "Platform/UIKit/Geometry/UIScreen.hpp"
-#include "Platform/UIKit/View/ApplicationLayoutDirection.hpp"
 #include "Platform/UIKit/View/UIAppearance.hpp"
 #include "Platform/UIKit/View/UIView.hpp"
 #include "Platform/UIKit/View/UIWindow.hpp"
@@ -71,20 +68,6 @@ void forEachTopDown(UIView& view, const F& f) {
 }
 
 } // namespace
-
-UITraitCollection ViewTree::deviceTraits() {
-    const bool rightToLeft = applicationLayoutDirection() == UIUserInterfaceLayoutDirection::rightToLeft;
-    return {
-        .userInterfaceStyle = UIUserInterfaceStyle::light,
-        .accessibilityContrast = UIAccessibilityContrast::normal,
-        .preferredContentSizeCategory = applicationContentSizeCategory(),
-        .displayScale = UIScreen::main().scale(),
-        .layoutDirection = rightToLeft ? UITraitEnvironmentLayoutDirection::rightToLeft
-                                       : UITraitEnvironmentLayoutDirection::leftToRight,
-        .horizontalSizeClass = UIUserInterfaceSizeClass::compact,
-        .verticalSizeClass = UIUserInterfaceSizeClass::regular,
-    };
-}
 
 // Into the list at the index (clamped); its layer goes below the layer of the view after it.
 void ViewTree::insertSubview(UIView& superview, const std::shared_ptr<UIView>& view, size_t index) {

@@ -18,9 +18,6 @@ class ViewTree {
 public:
     ViewTree() = delete;
 
-    // The traits of a view that never was in a tree and of a new window.
-    static UITraitCollection deviceTraits();
-
     // Moves the view into `superview` at `index` (clamped), or out of its superview when none.
     static void move(const std::shared_ptr<UIView>& view, const std::shared_ptr<UIView>& superview, size_t index);
 

@@ -3,7 +3,7 @@
 #include "Platform/Foundation/URLs/URL.hpp"
 #include "Platform/UIKit/Application/UIApplicationOpenExternalURLOptionsKey.hpp"
 #include "Platform/UIKit/Application/UIApplicationState.hpp"
-#include "Platform/UIKit/Controls/Selector.hpp"
+#include "Platform/UIKit/View/Selector.hpp"
 #include "Platform/UIKit/Traits/UIContentSizeCategory.hpp"
 #include "TesselAppBase/Main/AppContext/NetworkActivityIndicatorDisplayable.hpp"
 #include "TesselAppBase/Main/Services/AccessibilityService/PreferredContentSizeCategoryProviding.hpp"

@@ -10,7 +10,7 @@
 #include "Platform/UIKit/Layout/UILayoutGuide.hpp"
 #include "Platform/UIKit/ScrollView/UIScrollView.hpp"
 #include "Platform/UIKit/View/Make.hpp"
-#include "Platform/UIKit/View/UIStackView.hpp"
+#include "Platform/UIKit/StackView/UIStackView.hpp"
 #include "Platform/UIKit/View/UIView.hpp"
 #include "TesselAppBase/Main/Extensions/UIKit/NSLayoutConstraint+Edges.hpp"
 #include "TesselAppBase/Main/PageViewController/PageViewControllerDataSource.hpp"

@@ -12,7 +12,7 @@
 #include "Platform/UIKit/QuartzCore/CALayer.hpp"
 #include "Platform/UIKit/Color/UIColor.hpp"
 #include "Platform/UIKit/View/Make.hpp"
-#include "Platform/UIKit/View/UIStackView.hpp"
+#include "Platform/UIKit/StackView/UIStackView.hpp"
 #include "TesselAppBase/Main/Extensions/UIKit/NSLayoutConstraint+Edges.hpp"
 #include "TesselAppBase/Main/Extensions/UIKit/UIStackView+Utils.hpp"
 #include "TesselResources/Main/R.hpp"

@@ -17,7 +17,7 @@
 #include "Platform/UIKit/Testing/ApplicationTesting.hpp"
 #include "Platform/UIKit/Testing/Touches.hpp"
 #include "Platform/UIKit/View/Make.hpp"
-#include "Platform/UIKit/View/UIStackView.hpp"
+#include "Platform/UIKit/StackView/UIStackView.hpp"
 #include "Platform/UIKit/View/UIWindow.hpp"
 #include "TesselAppBase/Main/Views/ErrorCollectionReusableViewDelegate.hpp"
 #include "TesselAppBase/Main/Views/ErrorCollectionReusableViewModelProtocol.hpp"

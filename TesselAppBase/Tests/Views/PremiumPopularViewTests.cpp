@@ -16,7 +16,7 @@
 #include "Platform/UIKit/Fonts/UIFont.hpp"
 #include "Platform/UIKit/Fonts/UIFontMetrics.hpp"
 #include "Platform/UIKit/View/Make.hpp"
-#include "Platform/UIKit/View/UIStackView.hpp"
+#include "Platform/UIKit/StackView/UIStackView.hpp"
 #include "Platform/UIKit/View/UIWindow.hpp"
 #include "TesselResources/Main/R.hpp"
 

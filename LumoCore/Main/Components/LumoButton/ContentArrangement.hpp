@@ -4,7 +4,7 @@
 #include "Platform/CoreGraphics/CGFloat.hpp"
 #include "Platform/CoreGraphics/CGRect.hpp"
 #include "Platform/CoreGraphics/CGSize.hpp"
-#include "Platform/UIKit/Traits/UIUserInterfaceLayoutDirection.hpp"
+#include "Platform/UIKit/Geometry/UIUserInterfaceLayoutDirection.hpp"
 
 #include <optional>
 #include <variant>

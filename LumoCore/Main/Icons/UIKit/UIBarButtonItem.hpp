@@ -4,7 +4,7 @@
 #include "Platform/UIKit/Bars/UIAction.hpp"
 #include "Platform/UIKit/Bars/UIBarButtonItem.hpp"
 #include "Platform/UIKit/Bars/UIMenu.hpp"
-#include "Platform/UIKit/Controls/Selector.hpp"
+#include "Platform/UIKit/View/Selector.hpp"
 
 #include <cstddef>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "Platform/UIKit/Application/UIApplication.hpp"
 
 #include "Platform/Dispatch/MainQueue.hpp"
-#include "Platform/UIKit/Controls/UIActionResponder.hpp"
+#include "Platform/UIKit/View/UIActionResponder.hpp"
 #include "Platform/UIKit/Controls/UIActionRouting.hpp"
 #include "Platform/UIKit/Testing/ApplicationTesting.hpp"
 #include "Platform/UIKit/Testing/TestURLOpener.hpp"

@@ -1,5 +1,5 @@
 #include "Platform/UIKit/Bars/UIMenu.hpp"
-#include "Platform/UIKit/Controls/UIActionResponder.hpp"
+#include "Platform/UIKit/View/UIActionResponder.hpp"
 #include "Platform/UIKit/Controls/UIControl.hpp"
 #include "Platform/UIKit/Controls/UILabel.hpp"
 #include "Platform/UIKit/Text/NSAttributedStringKey.hpp"

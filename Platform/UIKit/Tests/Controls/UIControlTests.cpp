@@ -1,4 +1,4 @@
-#include "Platform/UIKit/Controls/UIActionResponder.hpp"
+#include "Platform/UIKit/View/UIActionResponder.hpp"
 #include "Platform/UIKit/Controls/UIActionRouting.hpp"
 #include "Platform/UIKit/Controls/UIControl.hpp"
 #include "Platform/UIKit/Testing/Touches.hpp"

@@ -2,7 +2,7 @@
 #include "Platform/UIKit/Application/UIApplication.hpp"
 #include "Platform/UIKit/Controllers/UINavigationController.hpp"
 #include "Platform/UIKit/Controllers/UIViewController.hpp"
-#include "Platform/UIKit/Controls/UIActionResponder.hpp"
+#include "Platform/UIKit/View/UIActionResponder.hpp"
 #include "Platform/UIKit/Controls/UIControl.hpp"
 #include "Platform/UIKit/Testing/ControllerTesting.hpp"
 #include "Platform/UIKit/View/Make.hpp"

@@ -4,7 +4,7 @@
 #include "Platform/UIKit/Layout/NSLayoutYAxisAnchor.hpp"
 #include "Platform/UIKit/Tests/Layout/Support/SizedView.hpp"
 #include "Platform/UIKit/View/Make.hpp"
-#include "Platform/UIKit/View/UIStackView.hpp"
+#include "Platform/UIKit/StackView/UIStackView.hpp"
 #include "Platform/UIKit/View/UIWindow.hpp"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "Platform/UIKit/QuartzCore/CALayer.hpp"
 #include "Platform/UIKit/Testing/WindowTesting.hpp"
-#include "Platform/UIKit/View/ApplicationLayoutDirection.hpp"
+#include "Platform/UIKit/Traits/ApplicationLayoutDirection.hpp"
 #include "Platform/UIKit/View/Make.hpp"
 #include "Platform/UIKit/View/UIView.hpp"
 #include "Platform/UIKit/View/UIWindow.hpp"

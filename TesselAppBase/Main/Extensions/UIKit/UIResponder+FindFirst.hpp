@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/UIKit/Controls/Selector.hpp"
+#include "Platform/UIKit/View/Selector.hpp"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/UIKit/Color/UIColor.hpp"
-#include "Platform/UIKit/View/UIStackView.hpp"
+#include "Platform/UIKit/StackView/UIStackView.hpp"
 
 #include <memory>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "Platform/Dispatch/MainQueue.hpp"
 #include "Platform/Foundation/Notifications/NotificationCenter.hpp"
 #include "Platform/UIKit/Application/UIApplication.hpp"
-#include "Platform/UIKit/Controls/Selector.hpp"
+#include "Platform/UIKit/View/Selector.hpp"
 #include "TesselAppBase/Main/Utilities/TesselAPI/NetworkActivityIndicatorController.hpp"
 #include "Outside/Endpointry/TesselAPI.hpp"
 
