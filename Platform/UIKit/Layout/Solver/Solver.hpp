@@ -16,13 +16,18 @@ class SolverEngine;
 // hold; optional ones are satisfied as well as their strengths allow (see Strength). Each change
 // re-solves incrementally; the values reach the variables on updateVariables().
 //
-// Errors (all derive from Base::Error): addConstraint throws DuplicateConstraint, or
-// UnsatisfiableConstraint for a required constraint that conflicts with the required ones already
-// held (the solver is then unchanged); removeConstraint and updateConstant throw
-// UnknownConstraint; updateConstant of a required constraint throws UnsatisfiableConstraint when
-// the new constant cannot hold (the constraint keeps its old constant); addEditVariable throws
-// DuplicateEditVariable or BadRequiredStrength; removeEditVariable and suggestValue throw
-// UnknownEditVariable.
+// Errors (all derive from Base::Error); a call that throws leaves the solver as it was:
+// - addConstraint: DuplicateConstraint; UnsatisfiableConstraint for a required constraint that
+//   conflicts with the required ones already held; NonFiniteValue for a NaN or infinite constant or
+//   coefficient, or a NaN priority.
+// - removeConstraint: UnknownConstraint.
+// - updateConstant: UnknownConstraint; NonFiniteValue for a NaN or infinite constant;
+//   UnsatisfiableConstraint for a required constraint whose new constant cannot hold (it keeps the
+//   old one). An optional constraint's new constant is always taken.
+// - addEditVariable: DuplicateEditVariable; BadRequiredStrength; NonFiniteValue for a NaN strength.
+// - removeEditVariable: UnknownEditVariable.
+// - suggestValue: UnknownEditVariable; NonFiniteValue for a NaN or infinite value. It never
+//   refuses a finite value: edits are optional.
 //
 // Not thread-safe: one solver is used from one thread at a time.
 class Solver {

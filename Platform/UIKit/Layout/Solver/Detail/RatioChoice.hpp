@@ -16,12 +16,16 @@ struct RatioChoice {
     double ratio = std::numeric_limits<double>::infinity();
     double magnitude = 0;
     bool found = false;
+    // Ties go to the lowest symbol alone (Bland's rule), which cannot cycle.
+    bool bland = false;
 
     void consider(Symbol basic, double candidateRatio, double pivotElement) {
         const double candidateMagnitude = std::fabs(pivotElement);
         const double window = 1e-9 * std::max(1.0, std::fabs(ratio));
         bool better = !found || candidateRatio < ratio - window;
-        if (!better && candidateRatio <= ratio + window) {
+        if (!better && bland) {
+            better = candidateRatio <= ratio + window && basic < leaving;
+        } else if (!better && candidateRatio <= ratio + window) {
             better = candidateMagnitude > magnitude * (1 + 1e-9) ||
                      (candidateMagnitude >= magnitude * (1 - 1e-9) && basic < leaving);
         }

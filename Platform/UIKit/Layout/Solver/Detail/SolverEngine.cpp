@@ -3,6 +3,7 @@
 #include "Platform/UIKit/Layout/Solver/BadRequiredStrength.hpp"
 #include "Platform/UIKit/Layout/Solver/DuplicateConstraint.hpp"
 #include "Platform/UIKit/Layout/Solver/DuplicateEditVariable.hpp"
+#include "Platform/UIKit/Layout/Solver/NonFiniteValue.hpp"
 #include "Platform/UIKit/Layout/Solver/UnknownConstraint.hpp"
 #include "Platform/UIKit/Layout/Solver/UnknownEditVariable.hpp"
 #include "Platform/UIKit/Layout/Solver/UnsatisfiableConstraint.hpp"
@@ -16,14 +17,38 @@ namespace UIKit::Layout::detail {
 
 namespace {
 
-constexpr double epsilon = 1e-8;
-// Below this a pivot element or an objective coefficient is taken for rounding noise: pivoting on
-// it would blow the tableau up.
-constexpr double pivotTolerance = 1e-7;
+// A sum within this much of the larger of its parts is cancellation: exactly zero.
+constexpr double cancellation = 1e-12;
+// A pivot element this small against its row is rounding noise.
+constexpr double pivotTolerance = 1e-12;
 
-bool nearZero(double value) { return std::fabs(value) < epsilon; }
+bool cancels(double sum, double a, double b) {
+    return std::fabs(sum) <= cancellation * std::max(std::fabs(a), std::fabs(b));
+}
+
+
+
+// How far a sum of constants may drift from the exact sum, relative to its parts.
+constexpr double driftTolerance = 1e-9;
 
 bool isPivotable(SymbolKind kind) { return kind == SymbolKind::slack || kind == SymbolKind::error; }
+
+double largestCell(const Row& row) {
+    double largest = 0;
+    for (const Cell& cell : row.cells) largest = std::max(largest, std::fabs(cell.coefficient));
+    return largest;
+}
+
+// A usable pivot element: not noise against the rest of its row.
+bool significant(double coefficient, const Row& row) {
+    const double size = std::fabs(coefficient);
+    if (size >= 1e-6) return true;
+    return size > pivotTolerance * largestCell(row);
+}
+
+void requireFinite(double value, const char* what) {
+    if (!std::isfinite(value)) throw NonFiniteValue(what);
+}
 
 } // namespace
 
@@ -39,10 +64,13 @@ Symbol SolverEngine::newSymbol(SymbolKind kind) {
     } else {
         symbol = static_cast<Symbol>(symbols_.size());
         symbols_.emplace_back();
-        objective_.resize(symbols_.size() * levels_.size(), 0.0);
+        objective_.emplace_back();
         work_.push_back(0.0);
+        workScale_.push_back(0.0);
         workStamp_.push_back(0);
         values_.push_back(0.0);
+        basisSaved_.push_back(0);
+        costsSaved_.push_back(0);
     }
     SymbolInfo& info = symbols_[symbol];
     info.kind = kind;
@@ -56,12 +84,17 @@ void SolverEngine::releaseSymbol(Symbol symbol) {
     SymbolInfo& info = symbols_[symbol];
     info.live = false;
     info.column.clear();
-    for (std::size_t level = 0; level < levels_.size(); ++level) objective(symbol, level) = 0.0;
+    objective_[symbol].clear();
     freeSymbols_.push_back(symbol);
 }
 
 bool SolverEngine::appearsAnywhere(Symbol symbol) {
     return isBasic(symbol) || !liveColumn(symbol).empty();
+}
+
+void SolverEngine::setBasic(Symbol symbol, std::int32_t slot) {
+    touchBasis(symbol);
+    symbols_[symbol].row = slot;
 }
 
 std::uint32_t SolverEngine::newRow(Symbol basic, bool unrestricted) {
@@ -73,6 +106,11 @@ std::uint32_t SolverEngine::newRow(Symbol basic, bool unrestricted) {
         slot = static_cast<std::uint32_t>(rows_.size());
         rows_.emplace_back();
         slotStamp_.push_back(0);
+        rowSaved_.push_back(0);
+    }
+    if (transacting_ && rowSaved_[slot] != transactionEpoch_) {
+        rowSaved_[slot] = transactionEpoch_;
+        createdRows_.push_back(slot);
     }
     Row& row = rows_[slot];
     row.basic = basic;
@@ -81,16 +119,19 @@ std::uint32_t SolverEngine::newRow(Symbol basic, bool unrestricted) {
     row.rank = 0;
     row.constant = 0.0;
     row.cells.clear();
-    symbols_[basic].row = static_cast<std::int32_t>(slot);
+    setBasic(basic, static_cast<std::int32_t>(slot));
+    ++activeRows_;
     return slot;
 }
 
 void SolverEngine::dropRow(std::uint32_t slot) {
+    touchRow(slot);
     Row& row = rows_[slot];
-    symbols_[row.basic].row = -1;
+    setBasic(row.basic, -1);
     row.active = false;
     row.cells.clear();
     freeRows_.push_back(slot);
+    --activeRows_;
 }
 
 // Drops stale and repeated slots, keeping the column short.
@@ -124,8 +165,19 @@ void SolverEngine::addScaledInto(std::uint32_t slot, double factor, const Row& s
 // row += factor * (cells + constant), with `removed` taken out of the row.
 void SolverEngine::addScaledInto(std::uint32_t slot, double factor, const std::vector<Cell>& cells, double constant,
                                  Symbol removed) {
+    touchRow(slot);
     Row& row = rows_[slot];
-    row.constant += factor * constant;
+    mergeScaled(row, factor, cells, constant, removed, slot);
+    if (!row.unrestricted) noteFeasibility(row);
+}
+
+// The merge behind addScaledInto; `slot` is the row's place for the columns, or none.
+void SolverEngine::mergeScaled(Row& row, double factor, const std::vector<Cell>& cells, double constant, Symbol removed,
+                               std::uint32_t slot) {
+    const double added = factor * constant;
+    const double sum = row.constant + added;
+    row.constant = cancels(sum, row.constant, added) ? 0.0 : sum;
+    const bool tracked = slot != std::numeric_limits<std::uint32_t>::max();
     mergeBuffer_.clear();
     mergeBuffer_.reserve(row.cells.size() + cells.size());
     auto a = row.cells.begin();
@@ -135,27 +187,116 @@ void SolverEngine::addScaledInto(std::uint32_t slot, double factor, const std::v
             if (a->symbol != removed) mergeBuffer_.push_back(*a);
             ++a;
         } else if (a == row.cells.end() || b->symbol < a->symbol) {
-            double coefficient = factor * b->coefficient;
-            if (!nearZero(coefficient)) {
+            const double coefficient = factor * b->coefficient;
+            if (coefficient != 0.0 && b->symbol != removed) {
                 mergeBuffer_.push_back({b->symbol, coefficient});
-                symbols_[b->symbol].column.push_back(slot);
+                if (tracked) symbols_[b->symbol].column.push_back(slot);
             }
             ++b;
         } else {
-            double coefficient = a->coefficient + factor * b->coefficient;
-            if (a->symbol != removed && !nearZero(coefficient)) mergeBuffer_.push_back({a->symbol, coefficient});
+            const double part = factor * b->coefficient;
+            const double coefficient = a->coefficient + part;
+            if (a->symbol != removed && !cancels(coefficient, a->coefficient, part)) {
+                mergeBuffer_.push_back({a->symbol, coefficient});
+            }
             ++a;
             ++b;
         }
     }
     row.cells.swap(mergeBuffer_);
-    if (!row.unrestricted) noteFeasibility(row);
 }
 
 void SolverEngine::noteFeasibility(const Row& row) {
-    bool infeasible = symbols_[row.basic].kind == SymbolKind::dummy ? !nearZero(row.constant)
-                                                                     : row.constant < -epsilon;
+    bool infeasible = symbols_[row.basic].kind == SymbolKind::dummy
+                          ? !negligible(row.constant)
+                          : row.constant < 0.0 && !negligible(row.constant);
     if (infeasible) infeasible_.push_back(row.basic);
+}
+
+// Constants are compared with zero relative to the largest value the system's numbers suggest.
+void SolverEngine::noteMagnitude(const Expression& expression, double constant) {
+    const double size = std::fabs(constant);
+    magnitude_ = std::max(magnitude_, size);
+    for (const Term& term : expression.terms()) {
+        const double coefficient = std::fabs(term.coefficient);
+        if (coefficient > 0.0 && coefficient < 1.0) magnitude_ = std::max(magnitude_, size / coefficient);
+    }
+}
+
+// MARK: - Transactions
+
+void SolverEngine::begin() {
+    transacting_ = true;
+    if (++transactionEpoch_ == 0) {
+        std::fill(rowSaved_.begin(), rowSaved_.end(), 0);
+        std::fill(basisSaved_.begin(), basisSaved_.end(), 0);
+        std::fill(costsSaved_.begin(), costsSaved_.end(), 0);
+        transactionEpoch_ = 1;
+    }
+    savedRows_.clear();
+    createdRows_.clear();
+    savedBasis_.clear();
+    savedCosts_.clear();
+}
+
+void SolverEngine::commitTransaction() {
+    transacting_ = false;
+    savedRows_.clear();
+    createdRows_.clear();
+    savedBasis_.clear();
+    savedCosts_.clear();
+}
+
+void SolverEngine::touchRow(std::uint32_t slot) {
+    if (!transacting_ || rowSaved_[slot] == transactionEpoch_) return;
+    rowSaved_[slot] = transactionEpoch_;
+    savedRows_.emplace_back(slot, rows_[slot]);
+}
+
+void SolverEngine::touchBasis(Symbol symbol) {
+    if (!transacting_ || basisSaved_[symbol] == transactionEpoch_) return;
+    basisSaved_[symbol] = transactionEpoch_;
+    savedBasis_.emplace_back(symbol, symbols_[symbol].row);
+}
+
+void SolverEngine::touchCosts(Symbol symbol) {
+    if (!transacting_ || costsSaved_[symbol] == transactionEpoch_) return;
+    costsSaved_[symbol] = transactionEpoch_;
+    savedCosts_.emplace_back(symbol, objective_[symbol]);
+}
+
+// Every row, basis entry and cost as they were when the transaction began.
+void SolverEngine::rollBack() {
+    transacting_ = false;
+    for (std::uint32_t slot : createdRows_) {
+        Row& row = rows_[slot];
+        if (!row.active) continue;
+        row.active = false;
+        row.cells.clear();
+        freeRows_.push_back(slot);
+        --activeRows_;
+    }
+    for (auto& [slot, saved] : savedRows_) {
+        Row& row = rows_[slot];
+        if (saved.active && !row.active) {
+            freeRows_.erase(std::find(freeRows_.begin(), freeRows_.end(), slot));
+            ++activeRows_;
+        } else if (!saved.active && row.active) {
+            freeRows_.push_back(slot);
+            --activeRows_;
+        }
+        row = std::move(saved);
+        // Columns may have let go of the slot meanwhile; repeats are dropped when read.
+        for (const Cell& cell : row.cells) symbols_[cell.symbol].column.push_back(slot);
+    }
+    for (const auto& [symbol, slot] : savedBasis_) symbols_[symbol].row = slot;
+    for (auto& [symbol, costs] : savedCosts_) objective_[symbol] = std::move(costs);
+    infeasible_.clear();
+    savedRows_.clear();
+    createdRows_.clear();
+    savedBasis_.clear();
+    savedCosts_.clear();
+    valuesDirty_ = true;
 }
 
 // MARK: - The working row
@@ -167,13 +308,16 @@ void SolverEngine::workClear() {
     }
     workSymbols_.clear();
     workConstant_ = 0.0;
+    workConstantScale_ = 0.0;
     rankHeap_.clear();
 }
 
-void SolverEngine::workAdd(Symbol symbol, double coefficient) {
+// `magnitude` bounds the rounding error the coefficient carries, relative to rounding.
+void SolverEngine::workAdd(Symbol symbol, double coefficient, double magnitude) {
     if (workStamp_[symbol] != workEpoch_) {
         workStamp_[symbol] = workEpoch_;
         work_[symbol] = 0.0;
+        workScale_[symbol] = 0.0;
         workSymbols_.push_back(symbol);
         if (isUnrestrictedBasic(symbol)) {
             rankHeap_.emplace_back(rowOf(symbol).rank, symbol);
@@ -181,6 +325,11 @@ void SolverEngine::workAdd(Symbol symbol, double coefficient) {
         }
     }
     work_[symbol] += coefficient;
+    workScale_[symbol] = std::max(workScale_[symbol], magnitude);
+}
+
+bool SolverEngine::workNegligible(Symbol symbol) const {
+    return std::fabs(work_[symbol]) <= cancellation * workScale_[symbol];
 }
 
 // Replaces every defined external by its definition, latest rank first, so that a chain cancels
@@ -190,24 +339,33 @@ void SolverEngine::workExpandDefinitions() {
         std::pop_heap(rankHeap_.begin(), rankHeap_.end());
         Symbol symbol = rankHeap_.back().second;
         rankHeap_.pop_back();
-        double factor = work_[symbol];
+        const double factor = work_[symbol];
+        const double size = workScale_[symbol];
         work_[symbol] = 0.0;
-        if (nearZero(factor)) continue;
+        if (std::fabs(factor) <= cancellation * size) continue;
         const Row& row = rowOf(symbol);
         workConstant_ += factor * row.constant;
-        for (const Cell& cell : row.cells) workAdd(cell.symbol, factor * cell.coefficient);
+        workConstantScale_ = std::max(workConstantScale_, std::fabs(factor * row.constant));
+        for (const Cell& cell : row.cells) {
+            workAdd(cell.symbol, factor * cell.coefficient, size * std::fabs(cell.coefficient));
+        }
     }
 }
 
 void SolverEngine::workExpandRestricted() {
     for (std::size_t i = 0; i < workSymbols_.size(); ++i) {
         Symbol symbol = workSymbols_[i];
-        double factor = work_[symbol];
+        const double factor = work_[symbol];
         if (factor == 0.0 || !isRestrictedBasic(symbol)) continue;
+        const double size = workScale_[symbol];
         work_[symbol] = 0.0;
+        if (std::fabs(factor) <= cancellation * size) continue;
         const Row& row = rowOf(symbol);
         workConstant_ += factor * row.constant;
-        for (const Cell& cell : row.cells) workAdd(cell.symbol, factor * cell.coefficient);
+        workConstantScale_ = std::max(workConstantScale_, std::fabs(factor * row.constant));
+        for (const Cell& cell : row.cells) {
+            workAdd(cell.symbol, factor * cell.coefficient, size * std::fabs(cell.coefficient));
+        }
     }
 }
 
@@ -215,8 +373,8 @@ std::vector<Cell> SolverEngine::workCells(double scale) {
     std::vector<Cell> cells;
     cells.reserve(workSymbols_.size());
     for (Symbol symbol : workSymbols_) {
-        double coefficient = work_[symbol] * scale;
-        if (!nearZero(coefficient)) cells.push_back({symbol, coefficient});
+        if (work_[symbol] == 0.0 || workNegligible(symbol)) continue;
+        cells.push_back({symbol, work_[symbol] * scale});
     }
     std::sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) { return a.symbol < b.symbol; });
     return cells;
@@ -224,66 +382,75 @@ std::vector<Cell> SolverEngine::workCells(double scale) {
 
 // MARK: - Objective
 
-std::size_t SolverEngine::levelFor(double priority) {
-    auto it = std::lower_bound(levels_.begin(), levels_.end(), priority, std::greater<double>());
-    std::size_t index = static_cast<std::size_t>(it - levels_.begin());
-    if (it != levels_.end() && *it == priority) return index;
-    std::size_t oldCount = levels_.size();
-    levels_.insert(it, priority);
-    std::vector<double> relaid(symbols_.size() * levels_.size(), 0.0);
-    for (std::size_t symbol = 0; symbol < symbols_.size(); ++symbol) {
-        for (std::size_t level = 0; level < oldCount; ++level) {
-            relaid[symbol * levels_.size() + level + (level >= index ? 1 : 0)] = objective_[symbol * oldCount + level];
-        }
-    }
-    objective_.swap(relaid);
-    return index;
-}
-
 int SolverEngine::objectiveSign(Symbol symbol) const {
-    const std::size_t count = levels_.size();
-    const double* coefficients = objective_.data() + symbol * count;
-    for (std::size_t level = 0; level < count; ++level) {
-        if (coefficients[level] < 0.0) return -1;
-        if (coefficients[level] > 0.0) return 1;
-    }
-    return 0;
+    const std::vector<Cost>& costs = objective_[symbol];
+    if (costs.empty()) return 0;
+    return costs.front().coefficient < 0.0 ? -1 : 1;
 }
 
-void SolverEngine::objectiveAdd(Symbol symbol, std::size_t level, double amount) {
+void SolverEngine::addCost(Symbol symbol, double priority, double amount) {
+    if (amount == 0.0) return;
+    touchCosts(symbol);
+    std::vector<Cost>& costs = objective_[symbol];
+    auto it = costs.begin();
+    while (it != costs.end() && it->priority > priority) ++it;
+    if (it == costs.end() || it->priority != priority) {
+        costs.insert(it, {priority, amount});
+        return;
+    }
+    const double sum = it->coefficient + amount;
+    // Exact zeros keep the level-by-level comparisons consistent across pivots.
+    if (cancels(sum, it->coefficient, amount)) {
+        costs.erase(it);
+    } else {
+        it->coefficient = sum;
+    }
+}
+
+void SolverEngine::objectiveAdd(Symbol symbol, double priority, double amount) {
     if (isBasic(symbol)) {
         const Row& row = rowOf(symbol);
         for (const Cell& cell : row.cells) {
-            double& coefficient = objective(cell.symbol, level);
-            coefficient += amount * cell.coefficient;
-            if (nearZero(coefficient)) coefficient = 0.0;
+            addCost(cell.symbol, priority, amount * cell.coefficient);
             noteCandidate(cell.symbol);
         }
     } else {
-        double& coefficient = objective(symbol, level);
-        coefficient += amount;
-        if (nearZero(coefficient)) coefficient = 0.0;
+        addCost(symbol, priority, amount);
         noteCandidate(symbol);
     }
 }
 
 void SolverEngine::objectiveSubstitute(Symbol entering, const Row& row) {
-    bool changed = false;
-    for (std::size_t level = 0; level < levels_.size(); ++level) {
-        double factor = objective(entering, level);
-        if (factor == 0.0) continue;
-        objective(entering, level) = 0.0;
-        changed = true;
-        for (const Cell& cell : row.cells) {
-            double& coefficient = objective(cell.symbol, level);
-            coefficient += factor * cell.coefficient;
-            // Exact zeros keep the level-by-level comparisons consistent across pivots.
-            if (nearZero(coefficient)) coefficient = 0.0;
+    if (objective_[entering].empty()) return;
+    touchCosts(entering);
+    std::vector<Cost> costs;
+    costs.swap(objective_[entering]);
+    for (const Cost& cost : costs) {
+        for (const Cell& cell : row.cells) addCost(cell.symbol, cost.priority, cost.coefficient * cell.coefficient);
+    }
+    for (const Cell& cell : row.cells) noteCandidate(cell.symbol);
+}
+
+// Whether candidate's costs over its coefficient come lexicographically before best's.
+bool SolverEngine::cheaperRatio(Symbol candidate, double candidateCoefficient, Symbol best,
+                                double bestCoefficient) const {
+    const std::vector<Cost>& mine = objective_[candidate];
+    const std::vector<Cost>& theirs = objective_[best];
+    auto a = mine.begin();
+    auto b = theirs.begin();
+    while (a != mine.end() || b != theirs.end()) {
+        double priority;
+        if (b == theirs.end() || (a != mine.end() && a->priority > b->priority)) {
+            priority = a->priority;
+        } else {
+            priority = b->priority;
         }
+        const double x = a != mine.end() && a->priority == priority ? (a++)->coefficient / candidateCoefficient : 0.0;
+        const double y = b != theirs.end() && b->priority == priority ? (b++)->coefficient / bestCoefficient : 0.0;
+        if (cancels(x - y, x, y)) continue;
+        return x < y;
     }
-    if (changed) {
-        for (const Cell& cell : row.cells) noteCandidate(cell.symbol);
-    }
+    return candidate < best;
 }
 
 void SolverEngine::noteCandidate(Symbol symbol) {
@@ -298,6 +465,7 @@ void SolverEngine::noteCandidate(Symbol symbol) {
 
 void SolverEngine::pivot(Symbol entering, Symbol leaving) {
     const std::uint32_t slot = static_cast<std::uint32_t>(symbols_[leaving].row);
+    touchRow(slot);
     Row& row = rows_[slot];
     const double factor = row.coefficientOf(entering);
     // Solve `leaving = c + a*entering + rest` for entering.
@@ -315,10 +483,9 @@ void SolverEngine::pivot(Symbol entering, Symbol leaving) {
     row.cells.swap(mergeBuffer_);
     row.constant = -row.constant / factor;
     row.basic = entering;
-    symbols_[leaving].row = -1;
-    symbols_[entering].row = static_cast<std::int32_t>(slot);
+    setBasic(leaving, -1);
+    setBasic(entering, static_cast<std::int32_t>(slot));
     symbols_[leaving].column.push_back(slot);
-    if (journaling_) journal_.emplace_back(entering, leaving);
 
     columnCopy_ = liveColumn(entering);
     for (std::uint32_t other : columnCopy_) {
@@ -329,49 +496,57 @@ void SolverEngine::pivot(Symbol entering, Symbol leaving) {
     if (artificialObjective_) {
         const Cell* cell = artificialObjective_->find(entering);
         if (cell) {
-            double factorInObjective = cell->coefficient;
-            Row& objectiveRow = *artificialObjective_;
-            objectiveRow.constant += factorInObjective * row.constant;
-            mergeBuffer_.clear();
-            auto a = objectiveRow.cells.begin();
-            auto b = row.cells.begin();
-            while (a != objectiveRow.cells.end() || b != row.cells.end()) {
-                if (b == row.cells.end() || (a != objectiveRow.cells.end() && a->symbol < b->symbol)) {
-                    if (a->symbol != entering) mergeBuffer_.push_back(*a);
-                    ++a;
-                } else if (a == objectiveRow.cells.end() || b->symbol < a->symbol) {
-                    double coefficient = factorInObjective * b->coefficient;
-                    if (!nearZero(coefficient)) mergeBuffer_.push_back({b->symbol, coefficient});
-                    ++b;
-                } else {
-                    double coefficient = a->coefficient + factorInObjective * b->coefficient;
-                    if (!nearZero(coefficient)) mergeBuffer_.push_back({a->symbol, coefficient});
-                    ++a;
-                    ++b;
-                }
-            }
-            objectiveRow.cells.swap(mergeBuffer_);
+            mergeScaled(*artificialObjective_, cell->coefficient, row.cells, row.constant, entering,
+                        std::numeric_limits<std::uint32_t>::max());
         }
     }
     noteCandidate(leaving);
 }
 
-RatioChoice SolverEngine::limitingRow(Symbol entering) {
+// Harris's two-pass ratio test: the step is bounded by the rows allowed to go below zero by no
+// more than rounding, and among the rows that bind within that bound the largest pivot element
+// leaves, so that a tiny element is never pivoted on only because its row is first by a hair.
+RatioChoice SolverEngine::limitingRow(Symbol entering, bool bland) {
     RatioChoice choice;
-    for (std::uint32_t slot : liveColumn(entering)) {
+    choice.bland = bland;
+    const std::vector<std::uint32_t>& column = liveColumn(entering);
+    double bound = std::numeric_limits<double>::infinity();
+    bool blocked = false;
+    for (std::uint32_t slot : column) {
         const Row& row = rows_[slot];
         if (row.unrestricted) continue;
-        double coefficient = row.coefficientOf(entering);
+        const double coefficient = row.coefficientOf(entering);
         if (symbols_[row.basic].kind == SymbolKind::dummy) {
+            // A dummy row allows no move at all.
             choice.consider(row.basic, 0.0, coefficient);
-        } else if (coefficient < -pivotTolerance) {
-            choice.consider(row.basic, std::max(0.0, -row.constant / coefficient), coefficient);
+            blocked = true;
+        } else if (!blocked && coefficient < 0.0 && significant(coefficient, row)) {
+            const double room = std::max(0.0, row.constant) + tolerance();
+            bound = std::min(bound, room / -coefficient);
         }
+    }
+    if (blocked || bland) {
+        if (blocked) return choice;
+        bound = 0; // Bland's rule wants the plain least ratio
+    }
+    for (std::uint32_t slot : column) {
+        const Row& row = rows_[slot];
+        if (row.unrestricted) continue;
+        const double coefficient = row.coefficientOf(entering);
+        if (coefficient >= 0.0 || !significant(coefficient, row)) continue;
+        const double ratio = std::max(0.0, row.constant) / -coefficient;
+        if (bland || ratio <= bound) choice.consider(row.basic, bland ? ratio : 0.0, coefficient);
     }
     return choice;
 }
 
+// Pivots allowed in one pass before the rule changes to one that cannot cycle, and before the
+// pass gives up.
+std::size_t SolverEngine::pivotBudget() const { return 64 + 4 * activeRows_; }
+
 void SolverEngine::optimize() {
+    const std::size_t budget = pivotBudget();
+    std::size_t pivots = 0;
     for (;;) {
         Symbol entering = 0;
         bool haveEntering = false;
@@ -388,67 +563,77 @@ void SolverEngine::optimize() {
             }
         }
         if (!haveEntering) return;
-        const RatioChoice choice = limitingRow(entering);
+        const RatioChoice choice = limitingRow(entering, pivots > budget);
         if (!choice.found) {
             // The objective is bounded below (errors are >= 0): a direction nothing limits means
             // the cost is rounding noise.
-            for (std::size_t level = 0; level < levels_.size(); ++level) objective(entering, level) = 0.0;
+            touchCosts(entering);
+            objective_[entering].clear();
             continue;
         }
+        if (++pivots > 50 * budget) return;
         pivot(entering, choice.leaving);
     }
 }
 
 bool SolverEngine::optimizeArtificial(Row& objectiveRow) {
-    for (;;) {
+    const std::size_t budget = pivotBudget();
+    for (std::size_t pivots = 0;; ++pivots) {
+        // The lowest improving symbol (Bland's rule) once the pass runs long.
         Symbol entering = 0;
         bool haveEntering = false;
+        double best = 0;
+        const double largest = largestCell(objectiveRow);
         for (const Cell& cell : objectiveRow.cells) {
-            if (cell.coefficient < -pivotTolerance && symbols_[cell.symbol].kind != SymbolKind::dummy) {
+            if (cell.coefficient >= 0.0 || symbols_[cell.symbol].kind == SymbolKind::dummy ||
+                -cell.coefficient <= pivotTolerance * largest) {
+                continue;
+            }
+            if (!haveEntering || (pivots <= budget && cell.coefficient < best)) {
                 entering = cell.symbol;
+                best = cell.coefficient;
                 haveEntering = true;
-                break;
             }
         }
-        if (!haveEntering) return nearZero(objectiveRow.constant);
-        const RatioChoice choice = limitingRow(entering);
-        if (!choice.found) return nearZero(objectiveRow.constant);
+        const bool satisfied = negligible(objectiveRow.constant);
+        if (!haveEntering || pivots > 50 * budget) return satisfied;
+        const RatioChoice choice = limitingRow(entering, pivots > budget);
+        if (!choice.found) return satisfied;
         pivot(entering, choice.leaving);
     }
 }
 
 bool SolverEngine::dualOptimize() {
-    const std::size_t levelCount = levels_.size();
+    const std::size_t budget = pivotBudget();
+    std::size_t pivots = 0;
     while (!infeasible_.empty()) {
+        if (pivots > budget) {
+            // The lowest infeasible symbol first, as Bland's rule for the dual.
+            auto lowest = std::min_element(infeasible_.begin(), infeasible_.end());
+            std::iter_swap(lowest, infeasible_.end() - 1);
+        }
         Symbol leaving = infeasible_.back();
         infeasible_.pop_back();
         if (!isRestrictedBasic(leaving)) continue;
         const Row& row = rowOf(leaving);
+        if (negligible(row.constant)) continue;
         if (symbols_[leaving].kind == SymbolKind::dummy) {
-            if (nearZero(row.constant)) continue;
             infeasible_.push_back(leaving);
             return false;
         }
-        if (row.constant >= -epsilon) continue;
+        if (row.constant >= 0.0) continue;
+        if (++pivots > 50 * budget) return false;
         // Entering: the least lexicographic ratio objective / coefficient, which keeps the
         // objective optimal.
         Symbol entering = 0;
         double enteringCoefficient = 0.0;
         bool found = false;
         for (const Cell& cell : row.cells) {
-            if (cell.coefficient <= pivotTolerance || symbols_[cell.symbol].kind == SymbolKind::dummy) continue;
-            bool better = !found;
-            if (found) {
-                const double* mine = objective_.data() + cell.symbol * levelCount;
-                const double* best = objective_.data() + entering * levelCount;
-                better = cell.symbol < entering;
-                for (std::size_t level = 0; level < levelCount; ++level) {
-                    double difference = mine[level] / cell.coefficient - best[level] / enteringCoefficient;
-                    if (difference < -epsilon) { better = true; break; }
-                    if (difference > epsilon) { better = false; break; }
-                }
+            if (cell.coefficient <= 0.0 || symbols_[cell.symbol].kind == SymbolKind::dummy ||
+                !significant(cell.coefficient, row)) {
+                continue;
             }
-            if (better) {
+            if (!found || cheaperRatio(cell.symbol, cell.coefficient, entering, enteringCoefficient)) {
                 entering = cell.symbol;
                 enteringCoefficient = cell.coefficient;
                 found = true;
@@ -469,17 +654,16 @@ bool SolverEngine::dualOptimize() {
 void SolverEngine::applyDelta(const Tag& tag, double delta) {
     const double shift = tag.sign * delta / tag.markerFactor;
     const Symbol marker = tag.marker;
-    if (isBasic(marker)) {
-        Row& row = rowOf(marker);
-        row.constant -= shift;
-        noteFeasibility(row);
-    }
-    // Rows that mention the marker (definitions may, even while it is basic).
-    for (std::uint32_t slot : liveColumn(marker)) {
+    auto move = [&](std::uint32_t slot, double amount) {
+        touchRow(slot);
         Row& row = rows_[slot];
-        row.constant += row.coefficientOf(marker) * shift;
+        const double sum = row.constant + amount;
+        row.constant = cancels(sum, row.constant, amount) ? 0.0 : sum;
         if (!row.unrestricted) noteFeasibility(row);
-    }
+    };
+    if (isBasic(marker)) move(static_cast<std::uint32_t>(symbols_[marker].row), -shift);
+    // Rows that mention the marker (definitions may, even while it is basic).
+    for (std::uint32_t slot : liveColumn(marker)) move(slot, rows_[slot].coefficientOf(marker) * shift);
 }
 
 // Takes a basic symbol out of the system: its definition replaces it in every row that still
@@ -540,18 +724,19 @@ void SolverEngine::removeMarker(const Tag& tag) {
         const Row& definition = rows_[chosen];
         // x = K + k*m + rest, so m = (x - K - rest) / k; rest may lead back to m itself.
         const double factor = definition.coefficientOf(marker);
+        const double size = 1.0 / std::fabs(factor);
         workClear();
         workConstant_ = -definition.constant / factor;
         for (const Cell& cell : definition.cells) {
-            if (cell.symbol != marker) workAdd(cell.symbol, -cell.coefficient / factor);
+            if (cell.symbol != marker) workAdd(cell.symbol, -cell.coefficient / factor, size * std::fabs(cell.coefficient));
         }
         workExpandDefinitions();
         const double selfFactor = workStamp_[marker] == workEpoch_ ? work_[marker] : 0.0;
-        if (nearZero(1.0 - selfFactor)) continue;
+        if (cancels(1.0 - selfFactor, 1.0, selfFactor)) continue;
         if (workStamp_[marker] == workEpoch_) work_[marker] = 0.0;
         const Symbol freed = definition.basic;
         dropRow(chosen);
-        workAdd(freed, 1.0 / factor);
+        workAdd(freed, 1.0 / factor, size);
         const double scale = 1.0 / (1.0 - selfFactor);
         std::vector<Cell> replacement = workCells(scale);
         const double replacementConstant = workConstant_ * scale;
@@ -563,6 +748,7 @@ void SolverEngine::removeMarker(const Tag& tag) {
     }
 }
 
+// Runs inside the caller's transaction, which undoes it on failure.
 bool SolverEngine::addWithArtificial(std::vector<Cell>&& cells, double constant) {
     const Symbol artificial = newSymbol(SymbolKind::artificial);
     Row objectiveRow;
@@ -573,31 +759,26 @@ bool SolverEngine::addWithArtificial(std::vector<Cell>&& cells, double constant)
     setCells(slot, std::move(cells));
 
     artificialObjective_ = &objectiveRow;
-    journaling_ = true;
-    journal_.clear();
     const bool satisfied = optimizeArtificial(objectiveRow);
     artificialObjective_ = nullptr;
-    journaling_ = false;
 
     if (!satisfied) {
-        // Back to the basis we started from, which gives back the same tableau.
-        if (isBasic(artificial)) dropRow(static_cast<std::uint32_t>(symbols_[artificial].row));
-        for (auto it = journal_.rbegin(); it != journal_.rend(); ++it) pivot(it->second, it->first);
-        journal_.clear();
         releaseSymbol(artificial);
         return false;
     }
-    journal_.clear();
     if (isBasic(artificial)) {
         const Row& row = rowOf(artificial);
         if (row.cells.empty()) {
             dropRow(static_cast<std::uint32_t>(symbols_[artificial].row));
         } else {
+            // Out of the basis on the largest pivotable element, or any if none is pivotable.
             Symbol entering = row.cells.front().symbol;
+            double best = -1;
             for (const Cell& cell : row.cells) {
-                if (isPivotable(symbols_[cell.symbol].kind)) {
+                const double size = std::fabs(cell.coefficient);
+                if (isPivotable(symbols_[cell.symbol].kind) && size > best) {
                     entering = cell.symbol;
-                    break;
+                    best = size;
                 }
             }
             pivot(entering, artificial);
@@ -605,6 +786,7 @@ bool SolverEngine::addWithArtificial(std::vector<Cell>&& cells, double constant)
     }
     // The artificial symbol is now parametric at zero: take it out of every row.
     for (std::uint32_t other : liveColumn(artificial)) {
+        touchRow(other);
         Row& row = rows_[other];
         row.cells.erase(std::find_if(row.cells.begin(), row.cells.end(),
                                      [&](const Cell& cell) { return cell.symbol == artificial; }));
@@ -682,46 +864,55 @@ double SolverEngine::valueOf(const Variable& variable) {
 // MARK: - Constraints
 
 void SolverEngine::addConstraint(const Constraint& constraint) {
+    addConstraint(constraint, constraint.expression().constant());
+}
+
+void SolverEngine::addConstraint(const Constraint& constraint, double constant) {
     if (constraints_.contains(constraint.id())) throw DuplicateConstraint(constraint);
-    valuesDirty_ = true;
     const Expression& expression = constraint.expression();
     const Strength strength = constraint.strength();
+    requireFinite(constant, "the constant of a constraint");
+    for (const Term& term : expression.terms()) requireFinite(term.coefficient, "a coefficient of a constraint");
+    if (std::isnan(strength.priority())) throw NonFiniteValue("the priority of a constraint");
+    valuesDirty_ = true;
+    noteMagnitude(expression, constant);
     const bool required = strength.isRequired();
     const double sign = constraint.relation() == Relation::lessThanOrEqual ? -1.0 : 1.0;
-    const std::size_t level = required ? 0 : levelFor(strength.priority());
+    const double priority = strength.priority();
 
     std::vector<Symbol>& created = created_;
     created.clear();
     workClear();
-    workConstant_ = sign * expression.constant();
+    workConstant_ = sign * constant;
+    workConstantScale_ = std::fabs(constant);
     for (const Term& term : expression.terms()) {
-        workAdd(externalSymbol(term.variable, created), sign * term.coefficient);
+        workAdd(externalSymbol(term.variable, created), sign * term.coefficient, std::fabs(term.coefficient));
     }
 
-    Tag tag{constraint, 0, 0, sign, 1.0, expression.constant(), required ? 0.0 : strength.priority(),
-            std::numeric_limits<Symbol>::max()};
+    Tag tag{constraint, 0, 0, sign, 1.0, constant, priority, required, std::numeric_limits<Symbol>::max(),
+            sequence_++};
     if (constraint.relation() == Relation::equal) {
         if (required) {
             tag.marker = tag.other = newSymbol(SymbolKind::dummy);
-            workAdd(tag.marker, 1.0);
+            workAdd(tag.marker, 1.0, 1.0);
             tag.markerFactor = 1.0;
         } else {
             tag.marker = newSymbol(SymbolKind::error);
             tag.other = newSymbol(SymbolKind::error);
-            workAdd(tag.marker, -1.0);
-            workAdd(tag.other, 1.0);
+            workAdd(tag.marker, -1.0, 1.0);
+            workAdd(tag.other, 1.0, 1.0);
             tag.markerFactor = -1.0;
-            objectiveAdd(tag.marker, level, 1.0);
-            objectiveAdd(tag.other, level, 1.0);
+            objectiveAdd(tag.marker, priority, 1.0);
+            objectiveAdd(tag.other, priority, 1.0);
         }
     } else {
         tag.marker = tag.other = newSymbol(SymbolKind::slack);
-        workAdd(tag.marker, -1.0);
+        workAdd(tag.marker, -1.0, 1.0);
         tag.markerFactor = -1.0;
         if (!required) {
             tag.other = newSymbol(SymbolKind::error);
-            workAdd(tag.other, 1.0);
-            objectiveAdd(tag.other, level, 1.0);
+            workAdd(tag.other, 1.0, 1.0);
+            objectiveAdd(tag.other, priority, 1.0);
         }
     }
 
@@ -742,8 +933,8 @@ void SolverEngine::addConstraint(const Constraint& constraint) {
 
     // A variable no row mentions yet: the constraint becomes its definition as it stands.
     for (Symbol symbol : workSymbols_) {
-        if (symbols_[symbol].kind != SymbolKind::external || nearZero(work_[symbol]) || isBasic(symbol) ||
-            !liveColumn(symbol).empty()) {
+        if (symbols_[symbol].kind != SymbolKind::external || work_[symbol] == 0.0 || workNegligible(symbol) ||
+            isBasic(symbol) || !liveColumn(symbol).empty()) {
             continue;
         }
         defineExternal(symbol, ++maxRank_);
@@ -753,7 +944,7 @@ void SolverEngine::addConstraint(const Constraint& constraint) {
     // A free variable once the definitions are expanded: it is defined by the constraint.
     workExpandDefinitions();
     for (Symbol symbol : workSymbols_) {
-        if (symbols_[symbol].kind != SymbolKind::external || nearZero(work_[symbol])) continue;
+        if (symbols_[symbol].kind != SymbolKind::external || work_[symbol] == 0.0 || workNegligible(symbol)) continue;
         definitionsSorted_ = false;
         defineExternal(symbol, --minRank_);
         commit();
@@ -762,8 +953,10 @@ void SolverEngine::addConstraint(const Constraint& constraint) {
     // Only restricted symbols: a row of the simplex.
     workExpandRestricted();
     std::vector<Cell> cells = workCells(1.0);
-    double constant = workConstant_;
-    auto fail = [&] {
+    // Drift in the rows it was expanded from is relative to the parts that cancelled.
+    double rowConstant =
+        negligible(workConstant_) || std::fabs(workConstant_) <= driftTolerance * workConstantScale_ ? 0.0 : workConstant_;
+    auto release = [&] {
         releaseSymbol(tag.marker);
         if (tag.other != tag.marker) releaseSymbol(tag.other);
         for (Symbol symbol : created) {
@@ -775,14 +968,19 @@ void SolverEngine::addConstraint(const Constraint& constraint) {
             }
             releaseSymbol(symbol);
         }
+    };
+    auto fail = [&] {
+        release();
+        // Drift may be what stands in the way: the same system built afresh decides.
+        if (retryFromScratch(&constraint, nullptr, constant)) return;
         throw UnsatisfiableConstraint(constraint);
     };
     const bool allDummies = std::all_of(cells.begin(), cells.end(), [&](const Cell& cell) {
         return symbols_[cell.symbol].kind == SymbolKind::dummy;
     });
-    if (allDummies && !nearZero(constant)) fail();
-    if (constant < 0.0) {
-        constant = -constant;
+    if (allDummies && rowConstant != 0.0) return fail();
+    if (rowConstant < 0.0) {
+        rowConstant = -rowConstant;
         for (Cell& cell : cells) cell.coefficient = -cell.coefficient;
     }
     Symbol subject = std::numeric_limits<Symbol>::max();
@@ -807,11 +1005,16 @@ void SolverEngine::addConstraint(const Constraint& constraint) {
             if (cell.symbol != subject) solved.push_back({cell.symbol, -cell.coefficient / factor});
         }
         const std::uint32_t slot = newRow(subject, false);
-        rows_[slot].constant = -constant / factor;
+        rows_[slot].constant = -rowConstant / factor;
         setCells(slot, std::move(solved));
         objectiveSubstitute(subject, rows_[slot]);
-    } else if (!addWithArtificial(std::move(cells), constant)) {
-        fail();
+    } else {
+        begin();
+        if (!addWithArtificial(std::move(cells), rowConstant)) {
+            rollBack();
+            return fail();
+        }
+        commitTransaction();
     }
     commit();
     optimize();
@@ -823,10 +1026,9 @@ void SolverEngine::removeConstraint(const Constraint& constraint) {
     valuesDirty_ = true;
     const Tag tag = std::move(it->second);
     constraints_.erase(it);
-    if (tag.priority != 0.0) {
-        const std::size_t level = levelFor(tag.priority);
-        if (tag.constraint.relation() == Relation::equal) objectiveAdd(tag.marker, level, -1.0);
-        objectiveAdd(tag.other, level, -1.0);
+    if (!tag.required) {
+        if (tag.constraint.relation() == Relation::equal) objectiveAdd(tag.marker, tag.priority, -1.0);
+        objectiveAdd(tag.other, tag.priority, -1.0);
     }
     removeMarker(tag);
     if (tag.other != tag.marker && isBasic(tag.other)) eliminateBasic(tag.other);
@@ -843,26 +1045,57 @@ bool SolverEngine::hasConstraint(const Constraint& constraint) const {
 void SolverEngine::updateConstant(const Constraint& constraint, double constant) {
     auto it = constraints_.find(constraint.id());
     if (it == constraints_.end()) throw UnknownConstraint(constraint);
+    requireFinite(constant, "the new constant of a constraint");
     Tag& tag = it->second;
     const double old = tag.constant;
     if (constant == old) return;
     valuesDirty_ = true;
+    noteMagnitude(constraint.expression(), constant);
+    begin();
     applyDelta(tag, constant - old);
-    tag.constant = constant;
-    constraint.data_->expression.setConstant(constant);
-    if (dualOptimize()) return;
-    // The system with the old constant is feasible, so the dual simplex finds its way back.
-    applyDelta(tag, old - constant);
-    tag.constant = old;
-    constraint.data_->expression.setConstant(old);
-    dualOptimize();
-    throw UnsatisfiableConstraint(constraint);
+    if (dualOptimize()) {
+        commitTransaction();
+        tag.constant = constant;
+        constraint.data_->expression.setConstant(constant);
+        // Cells the dual pass left with negative costs are improved as usual.
+        optimize();
+        return;
+    }
+    rollBack();
+    // The system as it was holds; drift may be what refuses the new constant, so the same
+    // system built afresh decides. An optional constant can always be met.
+    if (retryFromScratch(nullptr, &tag, constant)) {
+        constraint.data_->expression.setConstant(constant);
+        return;
+    }
+    if (tag.required) throw UnsatisfiableConstraint(constraint);
+}
+
+bool SolverEngine::retryFromScratch(const Constraint* adding, const Tag* updating, double constant) {
+    if (rebuilding_) return false;
+    std::vector<const Tag*> tags;
+    tags.reserve(constraints_.size());
+    for (const auto& entry : constraints_) tags.push_back(&entry.second);
+    std::sort(tags.begin(), tags.end(), [](const Tag* a, const Tag* b) { return a->sequence < b->sequence; });
+    SolverEngine fresh;
+    fresh.rebuilding_ = true;
+    try {
+        for (const Tag* tag : tags) fresh.addConstraint(tag->constraint, tag == updating ? constant : tag->constant);
+        if (adding) fresh.addConstraint(*adding, constant);
+    } catch (const UnsatisfiableConstraint&) {
+        return false;
+    }
+    fresh.edits_ = edits_;
+    fresh.rebuilding_ = false;
+    *this = std::move(fresh);
+    return true;
 }
 
 // MARK: - Edits
 
 void SolverEngine::addEditVariable(const Variable& variable, Strength strength) {
     if (edits_.contains(variable.id())) throw DuplicateEditVariable(variable);
+    if (std::isnan(strength.priority())) throw NonFiniteValue("the strength of an edit");
     if (strength.isRequired()) throw BadRequiredStrength(variable);
     Constraint constraint(Expression({Term(variable)}, -valueOf(variable)), Relation::equal, strength);
     addConstraint(constraint);
@@ -884,9 +1117,9 @@ bool SolverEngine::hasEditVariable(const Variable& variable) const {
 void SolverEngine::suggestValue(const Variable& variable, double value) {
     auto it = edits_.find(variable.id());
     if (it == edits_.end()) throw UnknownEditVariable(variable);
+    requireFinite(value, "a suggested value");
     updateConstant(it->second.constraint, -value);
 }
-
 
 void SolverEngine::reset() {
     *this = SolverEngine();

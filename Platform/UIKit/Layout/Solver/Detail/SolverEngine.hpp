@@ -1,12 +1,14 @@
 #pragma once
 
 #include "Platform/UIKit/Layout/Solver/Constraint.hpp"
+#include "Platform/UIKit/Layout/Solver/Detail/Cost.hpp"
 #include "Platform/UIKit/Layout/Solver/Detail/RatioChoice.hpp"
 #include "Platform/UIKit/Layout/Solver/Detail/Row.hpp"
 #include "Platform/UIKit/Layout/Solver/Detail/SymbolKind.hpp"
 #include "Platform/UIKit/Layout/Solver/Strength.hpp"
 #include "Platform/UIKit/Layout/Solver/Variable.hpp"
 
+#include <cmath>
 #include <cstdint>
 #include <unordered_map>
 #include <utility>
@@ -17,8 +19,9 @@ namespace UIKit::Layout::detail {
 // The tableau behind Solver: the incremental simplex of Badros, Borning and Stuckey (2001) with
 // two changes.
 //
-// - The objective is lexicographic: one coefficient per distinct optional priority (level 0 the
-//   highest), compared level by level, so no level can outweigh a higher one.
+// - The objective is lexicographic: each symbol has one coefficient per distinct optional priority
+//   it meets (a short list, highest priority first), compared level by level, so no level can
+//   outweigh a higher one and a level costs nothing where it does not appear.
 // - Rows that define external variables (the paper's unrestricted part) are kept lazily: such a
 //   row may refer to other defined variables instead of being fully substituted, because those
 //   rows never take part in pivoting. A constraint whose expression brings a variable that no row
@@ -29,11 +32,19 @@ namespace UIKit::Layout::detail {
 // Restricted rows and the objective are fully expressed in restricted parametric symbols and are
 // the only ones the simplex pivots; each symbol keeps the list of rows that mention it, so a pivot
 // touches only those rows.
+//
+// Rounding: a sum that cancels to within rounding of its parts is taken as exactly zero, and a
+// constant is compared with zero relative to the magnitudes it was computed from, so the tolerances
+// follow the system's own scale. A change that may be refused runs as a transaction: every row,
+// basis entry and cost it touches is saved first and put back on refusal. Before refusing, the
+// system is built once more from its constraints, which clears any drift, and that build is taken
+// if it holds.
 class SolverEngine {
 public:
     SolverEngine();
 
     void addConstraint(const Constraint& constraint);
+    void addConstraint(const Constraint& constraint, double constant);
     void removeConstraint(const Constraint& constraint);
     bool hasConstraint(const Constraint& constraint) const;
     void updateConstant(const Constraint& constraint, double constant);
@@ -68,8 +79,10 @@ private:
         double sign;           // -1 for <=, the expression is stored negated
         double markerFactor;   // the marker's coefficient in the stored equation
         double constant;       // the expression constant the tableau holds
-        double priority;       // 0 for required
+        double priority;
+        bool required;
         Symbol subject;        // the external it was stored as the definition of, if any
+        std::uint64_t sequence; // the order of adds, for building the system again
     };
     struct Edit {
         Variable variable;
@@ -81,6 +94,7 @@ private:
     void releaseSymbol(Symbol symbol);
     bool appearsAnywhere(Symbol symbol);
     std::uint32_t newRow(Symbol basic, bool unrestricted);
+    void setBasic(Symbol symbol, std::int32_t slot);
     void dropRow(std::uint32_t slot);
     bool isBasic(Symbol symbol) const { return symbols_[symbol].row >= 0; }
     Row& rowOf(Symbol symbol) { return rows_[static_cast<std::uint32_t>(symbols_[symbol].row)]; }
@@ -95,26 +109,43 @@ private:
     void addScaledInto(std::uint32_t slot, double factor, const Row& source, Symbol removed);
     void addScaledInto(std::uint32_t slot, double factor, const std::vector<Cell>& cells, double constant,
                        Symbol removed);
+    void mergeScaled(Row& row, double factor, const std::vector<Cell>& cells, double constant, Symbol removed,
+                     std::uint32_t slot);
+    // Rounding allowance for constants, from the size of the numbers the system was given.
+    double tolerance() const { return feasibilityTolerance_ * magnitude_; }
+    bool negligible(double constant) const { return std::fabs(constant) <= tolerance(); }
+    void noteMagnitude(const Expression& expression, double constant);
     void noteFeasibility(const Row& row);
+
+    // Transactions.
+    void begin();
+    void commitTransaction();
+    void rollBack();
+    void touchRow(std::uint32_t slot);
+    void touchBasis(Symbol symbol);
+    void touchCosts(Symbol symbol);
+    bool retryFromScratch(const Constraint* adding, const Tag* updating, double constant);
+    std::size_t pivotBudget() const;
 
     // The working row (dense scratch).
     void workClear();
-    void workAdd(Symbol symbol, double coefficient);
+    void workAdd(Symbol symbol, double coefficient, double magnitude);
+    bool workNegligible(Symbol symbol) const;
     void workExpandDefinitions();
     void workExpandRestricted();
     std::vector<Cell> workCells(double scale);
 
     // Objective.
-    std::size_t levelFor(double priority);
-    double& objective(Symbol symbol, std::size_t level) { return objective_[symbol * levels_.size() + level]; }
     int objectiveSign(Symbol symbol) const;
-    void objectiveAdd(Symbol symbol, std::size_t level, double amount);
+    void addCost(Symbol symbol, double priority, double amount);
+    void objectiveAdd(Symbol symbol, double priority, double amount);
+    bool cheaperRatio(Symbol candidate, double candidateCoefficient, Symbol best, double bestCoefficient) const;
     void objectiveSubstitute(Symbol entering, const Row& row);
     void noteCandidate(Symbol symbol);
 
     // Simplex.
     void pivot(Symbol entering, Symbol leaving);
-    RatioChoice limitingRow(Symbol entering);
+    RatioChoice limitingRow(Symbol entering, bool bland);
     void optimize();
     bool optimizeArtificial(Row& objectiveRow);
     bool dualOptimize();
@@ -134,14 +165,24 @@ private:
     std::vector<Row> rows_;
     std::vector<std::uint32_t> freeRows_;
 
-    std::vector<double> levels_;    // optional priorities in use, highest first
-    std::vector<double> objective_; // symbol-major, one coefficient per level
+    std::vector<std::vector<Cost>> objective_; // per symbol, highest priority first, no zeros
     std::vector<Symbol> candidates_; // min-heap: parametric symbols that may improve the objective
     std::vector<Symbol> infeasible_; // restricted basics whose constant may have gone negative
 
     Row* artificialObjective_ = nullptr;
-    bool journaling_ = false;
-    std::vector<std::pair<Symbol, Symbol>> journal_;
+
+    bool transacting_ = false;
+    std::uint32_t transactionEpoch_ = 0;
+    std::vector<std::uint32_t> rowSaved_;   // per slot: the transaction that saved it
+    std::vector<std::pair<std::uint32_t, Row>> savedRows_;
+    std::vector<std::uint32_t> createdRows_;
+    std::vector<std::uint32_t> basisSaved_; // per symbol
+    std::vector<std::pair<Symbol, std::int32_t>> savedBasis_;
+    std::vector<std::uint32_t> costsSaved_; // per symbol
+    std::vector<std::pair<Symbol, std::vector<Cost>>> savedCosts_;
+    bool rebuilding_ = false;
+    std::uint64_t sequence_ = 0;
+    std::size_t activeRows_ = 0;
 
     std::int64_t maxRank_ = 0;
     std::int64_t minRank_ = 0;
@@ -149,10 +190,14 @@ private:
     bool definitionsSorted_ = true;
 
     std::vector<double> work_;
+    std::vector<double> workScale_; // the largest magnitude added into each work_ entry
     std::vector<std::uint32_t> workStamp_;
     std::vector<Symbol> workSymbols_;
     std::uint32_t workEpoch_ = 1;
     double workConstant_ = 0;
+    double workConstantScale_ = 0; // the largest part added into workConstant_
+    static constexpr double feasibilityTolerance_ = 1e-11;
+    double magnitude_ = 1; // the largest constant, or constant over coefficient, seen
     std::vector<std::uint32_t> slotStamp_;
     std::uint32_t slotEpoch_ = 1;
     std::vector<Cell> mergeBuffer_;

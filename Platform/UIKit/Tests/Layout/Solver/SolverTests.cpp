@@ -1,12 +1,15 @@
 #include "Platform/UIKit/Layout/Solver/BadRequiredStrength.hpp"
 #include "Platform/UIKit/Layout/Solver/DuplicateConstraint.hpp"
 #include "Platform/UIKit/Layout/Solver/DuplicateEditVariable.hpp"
+#include "Platform/UIKit/Layout/Solver/NonFiniteValue.hpp"
 #include "Platform/UIKit/Layout/Solver/Solver.hpp"
 #include "Platform/UIKit/Layout/Solver/UnknownConstraint.hpp"
 #include "Platform/UIKit/Layout/Solver/UnknownEditVariable.hpp"
 #include "Platform/UIKit/Layout/Solver/UnsatisfiableConstraint.hpp"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <functional>
 #include <string>
@@ -395,6 +398,31 @@ TEST(SolverTests, MisuseIsReportedWithItsOwnError) {
     EXPECT_FALSE(solver.hasEditVariable(x));
     solver.addConstraint(c);
     EXPECT_DOUBLE_EQ(solver.valueOf(x), 1);
+}
+
+// Each NaN or infinite number is refused before anything changes: y keeps its required 7.
+TEST(SolverTests, NonFiniteNumbersAreRefusedAndChangeNothing) {
+    for (double bad : {NAN, INFINITY, -INFINITY}) {
+        Solver solver;
+        Variable x("x"), y("y");
+        Constraint pin = x == 3;
+        solver.addConstraint(y == 7);
+        solver.addConstraint(pin);
+        solver.addEditVariable(x, Strength(500));
+        EXPECT_THROW(solver.addConstraint((Expression(y) == bad).withStrength(Strength(250))), NonFiniteValue);
+        EXPECT_THROW(solver.addConstraint(Term(y, bad) == 1), NonFiniteValue);
+        EXPECT_THROW(solver.updateConstant(pin, bad), NonFiniteValue);
+        EXPECT_THROW(solver.suggestValue(x, bad), NonFiniteValue);
+        EXPECT_EQ(solver.valueOf(y), 7);
+        EXPECT_EQ(solver.valueOf(x), 3);
+        EXPECT_EQ(pin.expression().constant(), -3);
+        solver.addConstraint(x >= 1);
+    }
+    Solver solver;
+    Variable z("z");
+    EXPECT_THROW(solver.addConstraint((Expression(z) == 1).withStrength(Strength(NAN))), NonFiniteValue);
+    EXPECT_THROW(solver.addEditVariable(z, Strength(NAN)), NonFiniteValue);
+    EXPECT_FALSE(solver.hasEditVariable(z));
 }
 
 } // namespace

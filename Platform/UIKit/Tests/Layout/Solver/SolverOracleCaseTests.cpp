@@ -1,0 +1,41 @@
+#include "Platform/UIKit/Tests/Layout/Solver/Support/LinearSystem.hpp"
+#include "Platform/UIKit/Tests/Layout/Solver/Support/SolverExercise.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using UIKitTests::LinearSystem;
+using UIKitTests::SolverExercise;
+
+// Systems shrunk from random ones that the solver once got wrong: each crashed, hung, refused a
+// satisfiable constraint, broke a required one or missed a level's optimum.
+class SolverOracleCases : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SolverOracleCases, MatchTheOracle) {
+    const std::string path = std::string(TESSEL_SOURCE_DIR) + "/Platform/UIKit/Tests/Layout/Solver/Cases/" + GetParam() + ".json";
+    for (const std::string& fault : SolverExercise(LinearSystem::fromJSONFile(path)).run()) ADD_FAILURE() << fault;
+}
+
+std::string caseName(const ::testing::TestParamInfo<const char*>& info) {
+    std::string name = info.param;
+    std::erase(name, '-');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shrunk, SolverOracleCases,
+                         ::testing::Values("dense-required-violated-25", "dropped-small-term-6", "false-unsatisfiable-4",
+                                           "layout-false-unsatisfiable-27", "layout-suggest-refused-breaks-required",
+                                           "optional-update-refused", "priority-zero-removal-2", "priority-zero-removal",
+                                           "required-violated-10", "suggest-refused-breaks-required-2vars",
+                                           "top-level-ignored-5"),
+                         caseName);
+
+// Still wrong: a tableau whose numbers grow to 1e15 breaks a required constraint by rounding.
+// Run with --gtest_also_run_disabled_tests.
+INSTANTIATE_TEST_SUITE_P(DISABLED_ShrunkIllConditioned, SolverOracleCases,
+                         ::testing::Values("crash-after-refusal-18", "hang-51"), caseName);
+
+} // namespace

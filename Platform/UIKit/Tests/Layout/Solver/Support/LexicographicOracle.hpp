@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Platform/UIKit/Tests/Layout/Solver/Support/LinearSystem.hpp"
+
+#include <vector>
+
+namespace UIKitTests {
+
+// An independent reference for the solver, on GLPK's simplex: the required rows must hold; then,
+// one optional priority at a time from the highest, the level's summed violation is minimised with
+// every higher level held at its optimum.
+class LexicographicOracle {
+public:
+    struct Result {
+        bool feasible = false;          // the required rows can all hold
+        std::vector<double> priorities; // the optional levels, highest first
+        std::vector<double> optima;     // each level's least summed violation
+    };
+
+    // `exact` re-solves each level in rational arithmetic: slow, for confirming a disagreement.
+    static Result solve(int variableCount, const std::vector<LinearSystem::Row>& rows, bool exact = false);
+
+    // A row's violation at a point, in the row's own units.
+    static double violation(const LinearSystem::Row& row, const std::vector<double>& values);
+    // The size of the row's terms at a point: what its rounding error is relative to.
+    static double magnitude(const LinearSystem::Row& row, const std::vector<double>& values);
+};
+
+} // namespace UIKitTests
