@@ -107,6 +107,7 @@ std::uint32_t SolverEngine::newRow(Symbol basic, bool unrestricted) {
         rows_.emplace_back();
         slotStamp_.push_back(0);
         rowSaved_.push_back(0);
+        constantSaved_.push_back(0);
     }
     if (transacting_ && rowSaved_[slot] != transactionEpoch_) {
         rowSaved_[slot] = transactionEpoch_;
@@ -229,11 +230,13 @@ void SolverEngine::begin() {
     transacting_ = true;
     if (++transactionEpoch_ == 0) {
         std::fill(rowSaved_.begin(), rowSaved_.end(), 0);
+        std::fill(constantSaved_.begin(), constantSaved_.end(), 0);
         std::fill(basisSaved_.begin(), basisSaved_.end(), 0);
         std::fill(costsSaved_.begin(), costsSaved_.end(), 0);
         transactionEpoch_ = 1;
     }
     savedRows_.clear();
+    savedConstants_.clear();
     createdRows_.clear();
     savedBasis_.clear();
     savedCosts_.clear();
@@ -242,6 +245,7 @@ void SolverEngine::begin() {
 void SolverEngine::commitTransaction() {
     transacting_ = false;
     savedRows_.clear();
+    savedConstants_.clear();
     createdRows_.clear();
     savedBasis_.clear();
     savedCosts_.clear();
@@ -251,6 +255,13 @@ void SolverEngine::touchRow(std::uint32_t slot) {
     if (!transacting_ || rowSaved_[slot] == transactionEpoch_) return;
     rowSaved_[slot] = transactionEpoch_;
     savedRows_.emplace_back(slot, rows_[slot]);
+}
+
+// A change of the constant alone, the common case of an edit, saves only the constant.
+void SolverEngine::touchConstant(std::uint32_t slot) {
+    if (!transacting_ || rowSaved_[slot] == transactionEpoch_ || constantSaved_[slot] == transactionEpoch_) return;
+    constantSaved_[slot] = transactionEpoch_;
+    savedConstants_.emplace_back(slot, rows_[slot].constant);
 }
 
 void SolverEngine::touchBasis(Symbol symbol) {
@@ -289,10 +300,13 @@ void SolverEngine::rollBack() {
         // Columns may have let go of the slot meanwhile; repeats are dropped when read.
         for (const Cell& cell : row.cells) symbols_[cell.symbol].column.push_back(slot);
     }
+    // A row saved whole after its constant moved holds the moved constant: the constant log wins.
+    for (const auto& [slot, constant] : savedConstants_) rows_[slot].constant = constant;
     for (const auto& [symbol, slot] : savedBasis_) symbols_[symbol].row = slot;
     for (auto& [symbol, costs] : savedCosts_) objective_[symbol] = std::move(costs);
     infeasible_.clear();
     savedRows_.clear();
+    savedConstants_.clear();
     createdRows_.clear();
     savedBasis_.clear();
     savedCosts_.clear();
@@ -655,7 +669,7 @@ void SolverEngine::applyDelta(const Tag& tag, double delta) {
     const double shift = tag.sign * delta / tag.markerFactor;
     const Symbol marker = tag.marker;
     auto move = [&](std::uint32_t slot, double amount) {
-        touchRow(slot);
+        touchConstant(slot);
         Row& row = rows_[slot];
         const double sum = row.constant + amount;
         row.constant = cancels(sum, row.constant, amount) ? 0.0 : sum;

@@ -122,6 +122,7 @@ private:
     void commitTransaction();
     void rollBack();
     void touchRow(std::uint32_t slot);
+    void touchConstant(std::uint32_t slot);
     void touchBasis(Symbol symbol);
     void touchCosts(Symbol symbol);
     bool retryFromScratch(const Constraint* adding, const Tag* updating, double constant);
@@ -175,6 +176,8 @@ private:
     std::uint32_t transactionEpoch_ = 0;
     std::vector<std::uint32_t> rowSaved_;   // per slot: the transaction that saved it
     std::vector<std::pair<std::uint32_t, Row>> savedRows_;
+    std::vector<std::uint32_t> constantSaved_; // per slot
+    std::vector<std::pair<std::uint32_t, double>> savedConstants_;
     std::vector<std::uint32_t> createdRows_;
     std::vector<std::uint32_t> basisSaved_; // per symbol
     std::vector<std::pair<Symbol, std::int32_t>> savedBasis_;
