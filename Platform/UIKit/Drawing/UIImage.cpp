@@ -3,6 +3,7 @@
 #include "Platform/Foundation/System/Bundle.hpp"
 #include "Platform/UIKit/Drawing/CGContext.hpp"
 #include "Platform/UIKit/Drawing/Detail/CairoImageSurface.hpp"
+#include "Platform/UIKit/Drawing/Detail/ImageSetContents.hpp"
 #include "Platform/UIKit/Drawing/Detail/JPEGCodec.hpp"
 #include "Platform/UIKit/Drawing/Detail/NamedImageCache.hpp"
 #include "Platform/UIKit/Drawing/Detail/PNGCodec.hpp"
@@ -92,6 +93,15 @@ std::optional<Foundation::Data> readFile(const std::string& path) {
     return data;
 }
 
+// The image set folder's Contents.json, read; absent when the folder has none or it does not parse.
+std::optional<detail::ImageSetContents> imageSet(const std::string& folder) {
+    const std::optional<FoundFile> contents = regularFile(folder + "/Contents.json");
+    if (!contents) return std::nullopt;
+    const std::optional<Foundation::Data> json = readFile(contents->path);
+    if (!json) return std::nullopt;
+    return detail::ImageSetContents::fromJSON(*json);
+}
+
 // One cell of a nine-part drawing: a source rectangle in pixels and a destination in points.
 struct Cell {
     double sx, sy, sw, sh;
@@ -160,26 +170,36 @@ UIImageRef UIImage::fromNamed(std::string_view name, const std::shared_ptr<Found
     const std::shared_ptr<Foundation::Bundle> source = bundle ? bundle : Foundation::Bundle::main();
     if (!source) return nullptr;
 
-    // "<stem><@Nx>.<extension>", with the extension given in the name or any we decode.
-    std::string stem = source->bundlePath() + "/Assets/" + std::string(name);
-    static constexpr std::array<std::string_view, 4> knownExtensions{"png", "jpg", "jpeg", "webp"};
-    std::array<std::string, 4> extensions;
-    std::size_t extensionCount = 0;
-    const std::size_t slash = name.rfind('/');
-    const std::size_t dot = name.rfind('.');
-    if (dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash) &&
-        isImageExtension(name.substr(dot + 1))) {
-        extensions[extensionCount++] = std::string(name.substr(dot + 1));
-        stem.resize(stem.size() - (name.size() - dot));
-    } else {
-        for (std::string_view extension : knownExtensions) extensions[extensionCount++] = std::string(extension);
-    }
-
     static constexpr std::array<std::pair<int, std::string_view>, 3> scales{{{1, ""}, {2, "@2x"}, {3, "@3x"}}};
     std::array<std::optional<FoundFile>, 3> files;
-    for (std::size_t s = 0; s < scales.size(); ++s) {
-        for (std::size_t e = 0; e < extensionCount && !files[s]; ++e) {
-            files[s] = regularFile(stem + std::string(scales[s].second) + "." + extensions[e]);
+    RenderingMode renderingMode = RenderingMode::automatic;
+    std::string stem = source->bundlePath() + "/Assets/" + std::string(name);
+    const std::size_t slash = name.rfind('/');
+    const std::size_t dot = name.rfind('.');
+    const bool hasExtension = dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash) &&
+                              isImageExtension(name.substr(dot + 1));
+
+    if (std::optional<detail::ImageSetContents> set = hasExtension ? std::nullopt : imageSet(stem + ".imageset")) {
+        // A name with an image set is that set: its files and its rendering intent.
+        renderingMode = set->renderingMode;
+        for (std::size_t s = 0; s < scales.size(); ++s) {
+            if (set->filenames[s]) files[s] = regularFile(stem + ".imageset/" + *set->filenames[s]);
+        }
+    } else {
+        // "<stem><@Nx>.<extension>", with the extension given in the name or any we decode.
+        static constexpr std::array<std::string_view, 4> knownExtensions{"png", "jpg", "jpeg", "webp"};
+        std::array<std::string, 4> extensions;
+        std::size_t extensionCount = 0;
+        if (hasExtension) {
+            extensions[extensionCount++] = std::string(name.substr(dot + 1));
+            stem.resize(stem.size() - (name.size() - dot));
+        } else {
+            for (std::string_view extension : knownExtensions) extensions[extensionCount++] = std::string(extension);
+        }
+        for (std::size_t s = 0; s < scales.size(); ++s) {
+            for (std::size_t e = 0; e < extensionCount && !files[s]; ++e) {
+                files[s] = regularFile(stem + std::string(scales[s].second) + "." + extensions[e]);
+            }
         }
     }
 
@@ -201,11 +221,16 @@ UIImageRef UIImage::fromNamed(std::string_view name, const std::shared_ptr<Found
 
     const FoundFile& file = *files[*chosen];
     detail::NamedImageCache& cache = detail::NamedImageCache::shared();
-    if (UIImageRef cached = cache.find(file.path, file.stamp)) return cached;
+    // A set whose rendering intent changed since gives a new image.
+    if (UIImageRef cached = cache.find(file.path, file.stamp); cached && cached->renderingMode() == renderingMode) {
+        return cached;
+    }
     const std::optional<Foundation::Data> data = readFile(file.path);
     if (!data) return nullptr;
     UIImageRef image = fromData(*data, scales[*chosen].first);
-    if (image) cache.store(file.path, file.stamp, image);
+    if (!image) return nullptr;
+    image = image->withRenderingMode(renderingMode);
+    cache.store(file.path, file.stamp, image);
     return image;
 }
 
@@ -294,6 +319,19 @@ void UIImage::draw(CGContext& context, const CGRect& rect) const {
     }
     cairo_restore(cr);
     cairo_surface_destroy(surface);
+}
+
+void UIImage::draw(CGContext& context, const CGRect& rect, const UIColor& color) const {
+    cairo_t* cr = context.cairo();
+    cairo_push_group(cr);
+    draw(context, rect);
+    cairo_pattern_t* coverage = cairo_pop_group(cr);
+    context.saveGState();
+    context.setFillColor(color);
+    context.applyFill();
+    cairo_mask(cr, coverage);
+    context.restoreGState();
+    cairo_pattern_destroy(coverage);
 }
 
 } // namespace UIKit

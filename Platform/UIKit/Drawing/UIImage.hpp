@@ -21,6 +21,7 @@ class Bundle;
 namespace UIKit {
 
 class CGContext;
+class UIColor;
 class UIImage;
 using UIImageRef = std::shared_ptr<const UIImage>;
 
@@ -41,14 +42,16 @@ public:
     static UIImageRef make(CGImageRef cgImage, CoreGraphics::CGFloat scale = 1);
 
     // init(named:in:compatibleWith:): the picture `name` in the bundle's Assets/ folder (the main
-    // bundle when none is given). The name may have folders ("Icon/ChevronBack") and may end in a
-    // file extension; otherwise the files <name>.png, .jpg, .jpeg and .webp are tried, with the
-    // suffixes "" (scale 1), "@2x" and "@3x". The scale wanted is the traits' display scale, or the
-    // current traits' when there are no traits or their scale is unspecified; the file of that
-    // scale is taken, else the nearest larger scale, else the nearest smaller. Null when no file
-    // exists, when the name is empty, absolute or has an empty, "." or ".." part, or when the file does
-    // not decode. While a loaded image is alive, asking again for the same unchanged file gives the
-    // same object.
+    // bundle when none is given). The name may have folders ("Icon/ChevronBack"). An image set
+    // <name>.imageset/ with a Contents.json is the picture: its files per scale, and its rendering
+    // mode from "template-rendering-intent" ("template", "original", else automatic). Otherwise
+    // the name may end in a file extension, or the files <name>.png, .jpg, .jpeg and .webp are
+    // tried, with the suffixes "" (scale 1), "@2x" and "@3x", and the mode is automatic. The
+    // scale wanted is the traits' display scale, or the current traits' when there are no traits
+    // or their scale is unspecified; the file of that scale is taken, else the nearest larger
+    // scale, else the nearest smaller. Null when no file exists, when the name is empty, absolute
+    // or has an empty, "." or ".." part, or when the file does not decode. While a loaded image
+    // is alive, asking again for the same unchanged file gives the same object.
     static UIImageRef fromNamed(std::string_view name, const std::shared_ptr<Foundation::Bundle>& bundle = nullptr,
                                 const std::optional<UITraitCollection>& traits = std::nullopt);
 
@@ -89,6 +92,10 @@ public:
     void draw(CoreGraphics::CGPoint point) const;
     // The same, into a given context.
     void draw(CGContext& context, const CoreGraphics::CGRect& rect) const;
+    // As a template in a colour: the picture's alpha alone, filled with the colour (its own alpha
+    // counting too), as a view shows a template image in its tint. A dynamic colour is resolved
+    // with the current traits.
+    void draw(CGContext& context, const CoreGraphics::CGRect& rect, const UIColor& color) const;
 
     class Key {
         Key() = default;

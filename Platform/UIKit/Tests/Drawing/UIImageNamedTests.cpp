@@ -124,4 +124,86 @@ TEST_F(UIImageNamedTests, SameObjectWhileInUseAndFreshAfterTheFileChanges) {
     EXPECT_EQ(named("Ends", 1), changed);
 }
 
+// Image sets as an asset catalogue lays them out: <name>.imageset/ with its files and a
+// Contents.json that lists them by scale and may give a rendering intent.
+class UIImageSetTests : public UIImageNamedTests {
+protected:
+    void SetUp() override {
+        UIImageNamedTests::SetUp();
+        writeSet("Icon/Heart", R"({"images": [{"idiom": "universal", "scale": "1x"},
+                                              {"filename": "heart.png", "idiom": "universal", "scale": "2x"},
+                                              {"filename": "Heart@3x.png", "idiom": "universal", "scale": "3x"}],
+                                   "info": {"version": 1},
+                                   "properties": {"template-rendering-intent": "template"}})",
+                 {{"heart.png", solidImage(2, 2, green)}, {"Heart@3x.png", solidImage(3, 3, blue)}});
+        writeSet("Illustration/Sun", R"({"images": [{"filename": "Sun@3x.png", "scale": "3x"}],
+                                         "properties": {"template-rendering-intent": "original"}})",
+                 {{"Sun@3x.png", solidImage(3, 3, red)}});
+        writeSet("Plain", R"({"images": [{"filename": "Plain.png", "scale": "1x"}], "info": {"version": 1}})",
+                 {{"Plain.png", solidImage(1, 1, red)}});
+        // A dark variant before the any-appearance file, and a file name that leaves the set.
+        writeSet("Moon", R"({"images": [{"filename": "dark.png", "scale": "1x",
+                                         "appearances": [{"appearance": "luminosity", "value": "dark"}]},
+                                        {"filename": "../../Ends.png", "scale": "2x"},
+                                        {"filename": "light.png", "scale": "1x"}],
+                              "properties": {"template-rendering-intent": "something else"}})",
+                 {{"dark.png", solidImage(1, 1, black)}, {"light.png", solidImage(1, 1, white)}});
+    }
+    void writeSet(const std::string& name, const std::string& json,
+                  std::initializer_list<std::pair<std::string, UIKit::UIImageRef>> files) {
+        write(name + ".imageset/Contents.json", Foundation::Data::fromString(json));
+        for (const auto& [file, image] : files) write(name + ".imageset/" + file, *image->pngData());
+    }
+};
+
+TEST_F(UIImageSetTests, ASetGivesItsFilesByScaleWithItsRenderingIntent) {
+    using Mode = UIImage::RenderingMode;
+    const struct {
+        const char* name;
+        double displayScale;
+        double scale;
+        Pixel colour;
+        Mode mode;
+    } cases[] = {
+        {"Icon/Heart", 1, 2, green, Mode::alwaysTemplate},  {"Icon/Heart", 3, 3, blue, Mode::alwaysTemplate},
+        {"Illustration/Sun", 2, 3, red, Mode::alwaysOriginal}, {"Plain", 3, 1, red, Mode::automatic},
+        {"Moon", 2, 1, white, Mode::automatic},
+    };
+    for (const auto& c : cases) {
+        const auto image = named(c.name, c.displayScale);
+        ASSERT_NE(image, nullptr) << c.name << " at " << c.displayScale;
+        EXPECT_EQ(image->renderingMode(), c.mode) << c.name;
+        EXPECT_EQ(image->scale(), c.scale) << c.name << " at " << c.displayScale;
+        EXPECT_EQ(image->cgImage()->pixel(0, 0), c.colour) << c.name << " at " << c.displayScale;
+        EXPECT_EQ(named(c.name, c.displayScale), image) << "the same object while in use";
+    }
+}
+
+TEST_F(UIImageSetTests, ASetIsReachedOnlyByItsNameAndDecidesAloneWhenItExists) {
+    // A flat file beside the set does not take its place, even for a scale the set lacks.
+    write("Plain@3x.png", *solidImage(3, 3, blue)->pngData());
+    EXPECT_EQ(named("Plain", 3)->cgImage()->pixel(0, 0), red);
+    for (const char* name : {"Icon/Heart.imageset", "Icon/heart", "Heart"}) {
+        EXPECT_EQ(named(name, 3), nullptr) << name;
+    }
+    // A folder without a readable Contents.json is no set: the flat files answer.
+    write("Broken.imageset/Contents.json", Foundation::Data::fromString("{not json"));
+    write("Broken.png", *solidImage(1, 1, green)->pngData());
+    EXPECT_EQ(named("Broken", 1)->renderingMode(), UIImage::RenderingMode::automatic);
+    EXPECT_EQ(named("Broken", 1)->cgImage()->pixel(0, 0), green);
+}
+
+TEST_F(UIImageSetTests, ANewRenderingIntentGivesANewImage) {
+    const auto before = named("Plain", 1);
+    fs::remove(root_ / "Assets" / "Plain.imageset" / "Contents.json");
+    write("Plain.imageset/Contents.json",
+          Foundation::Data::fromString(R"({"images": [{"filename": "Plain.png", "scale": "1x"}],
+                                           "properties": {"template-rendering-intent": "template"}})"));
+    const auto after = named("Plain", 1);
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after->renderingMode(), UIImage::RenderingMode::alwaysTemplate);
+    EXPECT_EQ(before->renderingMode(), UIImage::RenderingMode::automatic);
+}
+
 } // namespace
