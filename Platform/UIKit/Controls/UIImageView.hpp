@@ -8,8 +8,9 @@
 
 namespace UIKit {
 
-// Shows an image (headless: the image, its tint and its content mode are kept as data). Made
-// with UIKit::make<UIImageView>(image); main thread only. Sized by the image shown (none:
+// Shows an image: drawn, when its layer is rendered, into the bounds as the content mode places
+// it, a template image in the tint colour. Made with UIKit::make<UIImageView>(image); main thread
+// only. Sized by the image shown (none:
 // noIntrinsicMetric on both axes); not interactive by default, and hugs at 251 on both axes.
 class UIImageView : public UIView {
 public:
@@ -31,6 +32,10 @@ public:
     const UIImageRef& displayedImage() const;
     // The colour the displayed image is drawn in: the tint for a template image, none otherwise.
     UIColorRef renderedTintColor() const;
+
+    // The displayed image: scaled to fill, fitted or filled keeping its aspect, or at its own size
+    // at the centre, an edge or a corner, by the content mode (redraw fills, as scaleToFill).
+    void draw(const CoreGraphics::CGRect& rect) override;
 
     // The displayed image's size, whatever the proposal; zero without one.
     CoreGraphics::CGSize sizeThatFits(CoreGraphics::CGSize size) const override;

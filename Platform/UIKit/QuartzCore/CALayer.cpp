@@ -1,8 +1,10 @@
 #include "Platform/UIKit/QuartzCore/CALayer.hpp"
 
 #include "Platform/UIKit/QuartzCore/CAAnimation.hpp"
+#include "Platform/UIKit/QuartzCore/Detail/LayerRenderer.hpp"
 #include "Platform/UIKit/QuartzCore/FiniteGeometry.hpp"
 #include "Platform/UIKit/QuartzCore/LayerActions.hpp"
+#include "Platform/UIKit/QuartzCore/LayerDrawing.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -260,6 +262,12 @@ void CALayer::removeAllAnimationsInTree() {
     removeAllAnimations();
     const auto sublayers = sublayers_;
     for (const auto& sublayer : sublayers) sublayer->removeAllAnimationsInTree();
+}
+
+void CALayer::render(CGContext& context) const { detail::LayerRenderer::render(*this, context); }
+
+void CALayer::draw(CGContext& context) const {
+    if (delegateView_) detail::drawDelegateView(*this, context);
 }
 
 } // namespace UIKit

@@ -17,12 +17,14 @@
 namespace UIKit {
 
 class CAAnimation;
+class CGContext;
 class UIBezierPath;
 class UIView;
 
-// A rectangle of content with geometry, a look and sublayers (headless: nothing is drawn). The
-// frame is derived from position, anchorPoint, bounds and the transform. Every animatable setter
-// tells the animation layer before it changes a value (detail::layerWillChange).
+// A rectangle of content with geometry, a look and sublayers (headless: nothing is on a display,
+// but a tree can be rendered into a bitmap). The frame is derived from position, anchorPoint,
+// bounds and the transform. Every animatable setter tells the animation layer before it changes a
+// value (detail::layerWillChange).
 class CALayer : public std::enable_shared_from_this<CALayer> {
 public:
     CALayer() = default;
@@ -101,6 +103,13 @@ public:
     bool completeAnimation(const std::shared_ptr<CAAnimation>& animation);
     // This layer's animations and those of every sublayer, removed (a view leaving its window).
     void removeAllAnimationsInTree();
+
+    // render(in:): the layer and its sublayers as they show, drawn into the context in this
+    // layer's coordinates (see detail::LayerRenderer). Animations show their end values.
+    void render(CGContext& context) const;
+    // draw(in:): the layer's own content, over its background and under its sublayers. By default
+    // the layer's view draws (UIView::draw); a standalone layer draws nothing.
+    virtual void draw(CGContext& context) const;
 
     // The view whose layer this is (the platform's layer delegate); none for a standalone layer.
     // View animation blocks animate a view's layer; a standalone layer has implicit actions.

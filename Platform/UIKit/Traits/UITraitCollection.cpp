@@ -47,4 +47,13 @@ void UITraitCollection::setCurrent(const UITraitCollection& collection) { thread
 
 void UITraitCollection::resetCurrent() { threadCurrent().reset(); }
 
+void UITraitCollection::performAsCurrent(const std::function<void()>& actions) const {
+    struct Restore {
+        std::optional<UITraitCollection> previous;
+        ~Restore() { threadCurrent() = std::move(previous); }
+    } restore{threadCurrent()};
+    threadCurrent() = *this;
+    actions();
+}
+
 } // namespace UIKit

@@ -7,6 +7,7 @@
 #include "Platform/UIKit/Traits/UIUserInterfaceSizeClass.hpp"
 #include "Platform/UIKit/Traits/UIUserInterfaceStyle.hpp"
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -48,6 +49,9 @@ struct UITraitCollection {
     static void setCurrent(const UITraitCollection& collection);
     // Back to the device's traits on this thread.
     static void resetCurrent();
+    // performAsCurrent(_:): runs the actions with this collection as the thread's current one,
+    // then puts back what was current before (also when they throw).
+    void performAsCurrent(const std::function<void()>& actions) const;
 
     friend bool operator==(const UITraitCollection&, const UITraitCollection&) = default;
 };

@@ -214,7 +214,11 @@ public:
     // On by default; the constraint layer turns the frame of such a view into constraints.
     bool translatesAutoresizingMaskIntoConstraints() const { return translatesAutoresizingMask_; }
     void setTranslatesAutoresizingMaskIntoConstraints(bool translates);
+    // Drawing is done when the layer is rendered (CALayer::render), so there is nothing to mark.
     void setNeedsDisplay() {}
+    // draw(_:): the view's own content, into the current context in the bounds' coordinates, over
+    // the background colour and under the subviews. The current traits are the view's meanwhile.
+    virtual void draw(const CoreGraphics::CGRect& rect) { (void)rect; }
 
     // MARK: Direction, traits, margins, safe area
 
