@@ -3,6 +3,7 @@
 #include "LumoCore/Main/Color/UIKit/UIColor.hpp"
 #include "LumoCore/Main/Icons/UIKit/UIImage.hpp"
 #include "LumoCore/Main/Illustrations/UIKit/UIImage.hpp"
+#include "LumoCore/Tests/Support/RenderedIcon.hpp"
 #include "Platform/Dispatch/MainQueue.hpp"
 #include "Platform/UIKit/Layout/NSLayoutConstraint.hpp"
 #include "Platform/UIKit/Layout/NSLayoutXAxisAnchor.hpp"
@@ -290,6 +291,16 @@ TEST_F(LumoVectorViewTests, Constructors) {
         EXPECT_EQ(image->intrinsicContentSize(), illustrationImage()->size());
         EXPECT_EQ(bare->intrinsicContentSize(), (CGSize{UIKit::UIView::noIntrinsicMetric, UIKit::UIView::noIntrinsicMetric}));
     }
+}
+
+TEST_F(LumoVectorViewTests, AnIconWithATextStyleShowsInTheTextsColour) {
+    auto window = this->window(UIContentSizeCategory::large);
+    auto view = make<LumoVectorView>(LumoIcon::chevronBack(), LumoTextStyle::context12());
+    place(view, window);
+    const auto textColour = makeUIColor(LumoTextStyle::context12().preferredColor());
+    EXPECT_TRUE(Tests::iconShows(*window, *view, *textColour, {300, 300}));
+    UIKit::Testing::setTraits(*window, {.userInterfaceStyle = UIKit::UIUserInterfaceStyle::dark});
+    EXPECT_TRUE(Tests::iconShows(*window, *view, *textColour, {300, 300})) << "dark";
 }
 
 TEST_F(LumoVectorViewTests, MissingAssetsLeaveNoImage) {

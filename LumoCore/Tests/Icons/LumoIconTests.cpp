@@ -180,13 +180,15 @@ TEST(LumoIconTests, TranscriptionIntegrity) {
     EXPECT_EQ(LumoIcon::plusCreateSelected().assetName(), "Icon/PlusCreate_Selected");
 }
 
-TEST(LumoIconTests, EveryIconHasARegularSizedAssetInTheBundle) {
+TEST(LumoIconTests, EveryIconHasARegularSizedTemplateAssetInTheBundle) {
     const auto& bundle = Bundle::framework();
     ASSERT_NE(bundle, nullptr);
     for (const auto& icon : LumoIcon::allIcons()) {
         const auto image = UIKit::UIImage::fromNamed(icon.assetName(), bundle);
         ASSERT_NE(image, nullptr) << icon.assetName();
         EXPECT_EQ(image->size(), LumoIcon::Size::regular().rawValue()) << icon.assetName();
+        // Icons take the colour of where they are shown.
+        EXPECT_EQ(image->renderingMode(), UIKit::UIImage::RenderingMode::alwaysTemplate) << icon.assetName();
     }
     EXPECT_EQ(UIKit::UIImage::fromNamed("Icon/NotAnIcon", bundle), nullptr);
 }

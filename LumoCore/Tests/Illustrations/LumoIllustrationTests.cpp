@@ -70,6 +70,8 @@ TEST(LumoIllustrationTests, EveryIllustrationHasAnAssetInTheBundle) {
         const auto image = UIKit::UIImage::fromNamed(illustration.assetName(), bundle);
         ASSERT_NE(image, nullptr) << illustration.assetName();
         EXPECT_GT(image->size().width, LumoIcon::Size::regular().rawValue().width) << illustration.assetName();
+        // Illustrations keep their own colours.
+        EXPECT_EQ(image->renderingMode(), UIKit::UIImage::RenderingMode::alwaysOriginal) << illustration.assetName();
     }
 }
 

@@ -19,8 +19,8 @@ public:
     HostBundle() {
         std::filesystem::create_directories(folder_ / "Assets/Icon");
         std::ofstream(folder_ / "Localizable.strings") << "\"lumo.close\" = \"Host close\";\n";
-        const std::filesystem::path chevron =
-            std::filesystem::path(Bundle::framework()->bundlePath()) / "Assets/Icon/ChevronBack@3x.png";
+        const std::filesystem::path chevron = std::filesystem::path(Bundle::framework()->bundlePath()) /
+                                              "Assets/Icon/ChevronBack.imageset/ChevronBack@3x.png";
         std::filesystem::copy_file(chevron, folder_ / "Assets/Icon/HostOnly@3x.png");
         bundle_ = Foundation::Bundle::fromPath(folder_.path().string());
         main_ = std::make_unique<Foundation::Testing::ScopedMainBundle>(bundle_);

@@ -14,7 +14,8 @@ TEST(IconImageTests, TheLookupsImageUnchanged) {
     const auto image = makeUIImage(LumoIcon::chevronBack(), std::nullopt);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image, UIKit::UIImage::fromNamed("Icon/ChevronBack", Bundle::framework()));
-    EXPECT_EQ(image->renderingMode(), UIKit::UIImage::RenderingMode::automatic);
+    // The mode is the catalogue's, not the constructor's.
+    EXPECT_EQ(image->renderingMode(), UIKit::UIImage::RenderingMode::alwaysTemplate);
     EXPECT_EQ(image->size(), LumoIcon::Size::regular().rawValue());
 
     // The traits pass through to the lookup.
