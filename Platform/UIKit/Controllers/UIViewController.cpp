@@ -254,10 +254,15 @@ UITraitCollection UIViewController::traitCollection() const {
 // MARK: Responder chain
 
 std::shared_ptr<UIResponder> UIViewController::next() const {
-    if (view_) {
-        if (auto superview = view_->superview()) return superview;
+    const std::shared_ptr<UIView> superview = view_ ? view_->superview() : nullptr;
+    // The window's root view, then the presenter, then the views: a presented screen's container
+    // sits in the window, and going up through it would skip the controllers below.
+    if (const auto window = std::dynamic_pointer_cast<UIWindow>(superview);
+        window && window->rootViewController().get() == this) {
+        return window;
     }
-    return presenting_.lock();
+    if (auto presenting = presenting_.lock()) return presenting;
+    return superview;
 }
 
 void UIViewController::refuse(const std::string& message) const {

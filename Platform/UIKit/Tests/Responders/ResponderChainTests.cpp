@@ -1,16 +1,19 @@
 #include "Platform/Dispatch/MainQueue.hpp"
+#include "Platform/Dispatch/Testing/ManualClock.hpp"
 #include "Platform/UIKit/Application/UIApplication.hpp"
 #include "Platform/UIKit/Controllers/UINavigationController.hpp"
 #include "Platform/UIKit/Controllers/UIViewController.hpp"
 #include "Platform/UIKit/View/UIActionResponder.hpp"
 #include "Platform/UIKit/Controls/UIControl.hpp"
 #include "Platform/UIKit/Testing/ControllerTesting.hpp"
+#include "Platform/UIKit/Testing/Touches.hpp"
 #include "Platform/UIKit/View/Make.hpp"
 #include "Platform/UIKit/View/UIView.hpp"
 #include "Platform/UIKit/View/UIWindow.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -136,6 +139,55 @@ TEST(ResponderChainTests, ANavigationStackPassesActionsFromItsTopScreenUpToTheAp
     EXPECT_TRUE(application.sendAction(Selector("copy:"), nullptr, nullptr, nullptr));
     EXPECT_FALSE(application.sendAction(Selector("nobody:"), nullptr, nullptr, nullptr));
     EXPECT_EQ(*log, (Log{"navigation save:", "screen share:", "field copy:"}));
+}
+
+TEST(ResponderChainTests, AControlTappedInAPresentedScreenReachesTheControllerThatPresentedIt) {
+    struct Case {
+        const char* name;
+        bool inNavigation;
+        bool animated;
+        UIKit::UIModalPresentationStyle style;
+    };
+    const Case cases[] = {
+        {"a navigation stack as a sheet, animated", true, true, UIKit::UIModalPresentationStyle::automatic},
+        {"a navigation stack as a sheet, at once", true, false, UIKit::UIModalPresentationStyle::automatic},
+        {"a navigation stack over full screen", true, true, UIKit::UIModalPresentationStyle::overFullScreen},
+        // The root's view leaves the window under a full-screen presentation.
+        {"a navigation stack full screen", true, false, UIKit::UIModalPresentationStyle::fullScreen},
+        {"a plain screen as a sheet", false, true, UIKit::UIModalPresentationStyle::automatic},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Dispatch::Testing::ManualClock clock;
+        auto log = std::make_shared<Log>();
+        auto root = make<ActingController>("root", std::set<std::string>{"save:"}, log);
+        auto window = UIKit::Testing::showInWindow(root);
+        auto screen = make<UIViewController>();
+        auto button = make<UIKit::UIControl>(CGRect{20, 300, 120, 44});
+        button->addTarget(nullptr, Selector("save:"), UIKit::UIControlEvent::touchUpInside());
+        screen->view()->addSubview(button);
+        std::shared_ptr<UIViewController> presented = screen;
+        if (c.inNavigation) presented = make<UIKit::UINavigationController>(screen);
+        presented->setModalPresentationStyle(c.style);
+
+        root->present(presented, c.animated);
+        clock.advance(UIViewController::presentationTransitionDuration);
+        Dispatch::MainQueue::drain();
+        ASSERT_EQ(root->presentedViewController(), presented);
+
+        const auto found = chain(*screen);
+        if (c.inNavigation) {
+            const auto navigation = std::find(found.begin(), found.end(), presented.get());
+            ASSERT_NE(navigation, found.end()) << "the stack's screen goes up through its views";
+            ASSERT_NE(navigation + 1, found.end());
+            EXPECT_EQ(*(navigation + 1), root.get()) << "then to the presenter";
+        }
+        EXPECT_EQ(presented->next(), root);
+
+        const auto centre = button->convert(CoreGraphics::CGPoint{60, 22}, window.get());
+        UIKit::Testing::tap(*window, centre);
+        EXPECT_EQ(*log, (Log{"root save:"}));
+    }
 }
 
 TEST(ResponderChainTests, AnActionToNoTargetReachesTheFirstResponderThatAnswersItAndStopsAtTheApplication) {
