@@ -9,8 +9,10 @@
 
 namespace UIKit {
 
+class UIAlertController;
+
 // A button of an alert controller. Made with UIAlertAction::make; its handler gets the action
-// once, after the alert was dismissed by a tap on it.
+// once, after the alert was dismissed by a tap on its button.
 class UIAlertAction {
 public:
     enum class Style : std::uint8_t { default_, cancel, destructive };
@@ -28,15 +30,23 @@ public:
 
     const std::optional<std::string>& title() const { return title_; }
     Style style() const { return style_; }
+    // A disabled action's button shows so and does not react to touches.
     bool isEnabled() const { return enabled_; }
-    void setEnabled(bool enabled) { enabled_ = enabled; }
+    void setEnabled(bool enabled) {
+        enabled_ = enabled;
+        if (enabledDidChange_) enabledDidChange_(enabled);
+    }
     const Handler& handler() const { return handler_; }
 
 private:
+    friend class UIAlertController;
+
     std::optional<std::string> title_;
     Style style_;
     Handler handler_;
     bool enabled_ = true;
+    // The button of the alert that shows the action.
+    std::function<void(bool)> enabledDidChange_;
 };
 
 } // namespace UIKit

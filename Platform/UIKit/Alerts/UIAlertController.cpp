@@ -1,6 +1,9 @@
 #include "Platform/UIKit/Alerts/UIAlertController.hpp"
 
 #include "Platform/Foundation/Logging/OSLog.hpp"
+#include "Platform/UIKit/Alerts/Detail/AlertActionButton.hpp"
+#include "Platform/UIKit/Alerts/Detail/AlertContentLayout.hpp"
+#include "Platform/UIKit/Controls/UILabel.hpp"
 #include "Platform/UIKit/Controls/UITextField.hpp"
 #include "Platform/UIKit/View/Make.hpp"
 #include "Platform/UIKit/View/UIView.hpp"
@@ -15,6 +18,14 @@ namespace {
 const Foundation::OSLog& alertsLog() {
     static const Foundation::OSLog log("UIKit", "Alerts");
     return log;
+}
+
+std::shared_ptr<UILabel> makeTextLabel(UIFontRef font) {
+    auto label = make<UILabel>();
+    label->setNumberOfLines(0);
+    label->setTextAlignment(NSTextAlignment::center);
+    label->setFont(std::move(font));
+    return label;
 }
 
 } // namespace
@@ -54,6 +65,57 @@ void UIAlertController::addAction(const std::shared_ptr<UIAlertAction>& action) 
         return refuseAlert("UIAlertController: an alert has at most one cancel action");
     }
     actions_.push_back(action);
+    if (viewIfLoaded()) rebuildButtons();
+}
+
+void UIAlertController::setTitle(std::optional<std::string> title) {
+    UIViewController::setTitle(std::move(title));
+    updateTextLabels();
+}
+
+void UIAlertController::setMessage(std::optional<std::string> message) {
+    message_ = std::move(message);
+    updateTextLabels();
+}
+
+void UIAlertController::updateTextLabels() {
+    const auto& view = viewIfLoaded();
+    if (!view) return;
+    const auto show = [&view](std::shared_ptr<UILabel>& label, const std::optional<std::string>& text, UIFontRef font) {
+        if (!text) {
+            if (label) label->removeFromSuperview();
+            label.reset();
+            return;
+        }
+        if (!label) {
+            label = detail::makeTextLabel(std::move(font));
+            view->addSubview(label);
+        }
+        label->setText(text);
+    };
+    show(titleLabel_, title(), UIFont::systemFont(17, UIFont::Weight::semibold()));
+    show(messageLabel_, message_, UIFont::systemFont(13));
+    layoutContent();
+}
+
+void UIAlertController::rebuildButtons() {
+    for (const auto& button : buttons_) button->removeFromSuperview();
+    buttons_.clear();
+    const auto& view = viewIfLoaded();
+    if (!view) return;
+    const std::weak_ptr<UIAlertController> self = std::static_pointer_cast<UIAlertController>(shared_from_this());
+    for (const auto& action : actions_) {
+        auto button = make<detail::AlertActionButton>(action, action == preferredAction_);
+        button->addTarget(self, Selector("alertActionTapped:"), [](UIAlertController& alert, UIControl& sender) {
+            alert.tapAction(static_cast<detail::AlertActionButton&>(sender).action());
+        }, UIControlEvent::touchUpInside());
+        action->enabledDidChange_ = [shown = std::weak_ptr(button)](bool enabled) {
+            if (const auto shownButton = shown.lock()) shownButton->setEnabled(enabled);
+        };
+        view->addSubview(button);
+        buttons_.push_back(std::move(button));
+    }
+    layoutContent();
 }
 
 void UIAlertController::addTextField(const TextFieldConfiguration& configurationHandler) {
@@ -65,33 +127,33 @@ void UIAlertController::addTextField(const TextFieldConfiguration& configuration
     if (configurationHandler) configurationHandler(*field);
     if (const auto& view = viewIfLoaded()) {
         view->addSubview(field);
-        layoutTextFields();
+        layoutContent();
     }
 }
 
 void UIAlertController::viewDidLoad() {
     UIViewController::viewDidLoad();
     for (const auto& field : textFields_) viewIfLoaded()->addSubview(field);
-    layoutTextFields();
+    rebuildButtons();
+    updateTextLabels();
 }
 
 void UIAlertController::viewDidLayoutSubviews() {
     UIViewController::viewDidLayoutSubviews();
-    layoutTextFields();
+    layoutContent();
 }
 
-void UIAlertController::layoutTextFields() {
+void UIAlertController::traitCollectionDidChange(const std::optional<UITraitCollection>& previous) {
+    UIViewController::traitCollectionDidChange(previous);
+    // A new layout direction mirrors the row of buttons.
+    layoutContent();
+}
+
+void UIAlertController::layoutContent() {
     const auto& view = viewIfLoaded();
-    if (!view || textFields_.empty()) return;
-    const CoreGraphics::CGRect area = view->bounds();
-    const auto count = static_cast<CoreGraphics::CGFloat>(textFields_.size());
-    const CoreGraphics::CGFloat height = count * textFieldHeight + (count - 1) * textFieldSpacing;
-    const CoreGraphics::CGFloat x = area.origin.x + (area.size.width - textFieldWidth) / 2;
-    CoreGraphics::CGFloat y = area.origin.y + (area.size.height - height) / 2;
-    for (const auto& field : textFields_) {
-        field->setFrame({{x, y}, {textFieldWidth, textFieldHeight}});
-        y += textFieldHeight + textFieldSpacing;
-    }
+    if (!view) return;
+    detail::AlertContentLayout::apply(*view, preferredStyle_, titleLabel_.get(), messageLabel_.get(), textFields_,
+                                      buttons_);
 }
 
 void UIAlertController::viewDidAppear(bool animated) {
@@ -111,6 +173,7 @@ void UIAlertController::setPreferredAction(std::shared_ptr<UIAlertAction> action
         return refuseAlert("UIAlertController: the preferred action must be one of its actions");
     }
     preferredAction_ = std::move(action);
+    if (viewIfLoaded()) rebuildButtons();
 }
 
 bool UIAlertController::tapAction(const std::shared_ptr<UIAlertAction>& action) {
