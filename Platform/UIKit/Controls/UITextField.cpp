@@ -54,22 +54,26 @@ void UITextField::deleteBackward() {
     sendActions(UIControlEvent::editingChanged());
 }
 
-bool UITextField::becomeFirstResponder() {
-    if (!UIControl::becomeFirstResponder()) return false;
-    if (!editing_ && isFirstResponder()) {
-        editing_ = true;
-        sendActions(UIControlEvent::editingDidBegin());
-    }
-    return true;
+void UITextField::didBecomeFirstResponder() {
+    if (editing_) return;
+    editing_ = true;
+    sendActions(UIControlEvent::editingDidBegin());
 }
 
-bool UITextField::resignFirstResponder() {
-    if (!UIControl::resignFirstResponder()) return false;
-    if (editing_) {
-        editing_ = false;
-        sendActions(UIControlEvent::editingDidEnd());
-    }
-    return true;
+void UITextField::didResignFirstResponder() {
+    if (!editing_) return;
+    editing_ = false;
+    sendActions(UIControlEvent::editingDidEnd());
+}
+
+void UITextField::endTracking(const UITouch* touch, const UIEvent* event) {
+    UIControl::endTracking(touch, event);
+    if (touch != nullptr && isTouchInside()) becomeFirstResponder();
+}
+
+void UITextField::willMoveToWindow(const std::shared_ptr<UIWindow>& newWindow) {
+    UIControl::willMoveToWindow(newWindow);
+    if (isFirstResponder() && newWindow != window()) resign(*this, true);
 }
 
 void UITextField::textDidChange() {

@@ -18,6 +18,9 @@ namespace UIKit {
 // Events: editingDidBegin when it becomes first responder, editingDidEnd when it resigns it,
 // editingChanged after each insertText or deleteBackward that changed the text (setText sends
 // nothing, as on the platform).
+//
+// A tap on an enabled field makes it first responder, and its window's keyboard comes up; a
+// field that leaves its window resigns.
 class UITextField : public UIControl {
 public:
     UITextField();
@@ -51,9 +54,12 @@ public:
 
     // True while first responder.
     bool isEditing() const { return editing_; }
-    bool canBecomeFirstResponder() const override { return true; }
-    bool becomeFirstResponder() override;
-    bool resignFirstResponder() override;
+    // While enabled.
+    bool canBecomeFirstResponder() const override { return isEnabled(); }
+
+    // A touch lifted inside (as the control counts it) begins editing.
+    void endTracking(const UITouch* touch, const UIEvent* event) override;
+    void willMoveToWindow(const std::shared_ptr<UIWindow>& newWindow) override;
 
     // The shown text (the placeholder when empty; a bullet per character when secure) one line
     // of the font high.
@@ -61,6 +67,8 @@ public:
     CoreGraphics::CGSize intrinsicContentSize() const override;
 
 private:
+    void didBecomeFirstResponder() override;
+    void didResignFirstResponder() override;
     void textDidChange();
 
     std::string text_;

@@ -1,5 +1,6 @@
 #include "Platform/UIKit/Controls/UITextView.hpp"
 
+#include "Platform/Foundation/Notifications/NotificationCenter.hpp"
 #include "Platform/UIKit/Controls/Detail/EditableTextFont.hpp"
 #include "Platform/UIKit/Controls/Detail/ScreenPixels.hpp"
 #include "Platform/UIKit/Text/NSMutableAttributedString.hpp"
@@ -115,6 +116,64 @@ CGSize UITextView::sizeThatFits(CGSize size) const {
 CGSize UITextView::intrinsicContentSize() const {
     if (isScrollEnabled()) return {noIntrinsicMetric, noIntrinsicMetric};
     return sizeThatFits({bounds().size.width, unlimited});
+}
+
+// MARK: Editing
+
+const Foundation::NotificationName& UITextView::textDidBeginEditingNotification() {
+    static const Foundation::NotificationName name("UITextViewTextDidBeginEditingNotification");
+    return name;
+}
+
+const Foundation::NotificationName& UITextView::textDidEndEditingNotification() {
+    static const Foundation::NotificationName name("UITextViewTextDidEndEditingNotification");
+    return name;
+}
+
+void UITextView::setEditable(bool editable) {
+    editable_ = editable;
+    if (!editable_ && isFirstResponder()) resign(*this, true);
+}
+
+void UITextView::didBecomeFirstResponder() {
+    if (editing_) return;
+    editing_ = true;
+    Foundation::NotificationCenter::default_()->post(textDidBeginEditingNotification(), shared_from_this());
+}
+
+void UITextView::didResignFirstResponder() {
+    if (!editing_) return;
+    editing_ = false;
+    Foundation::NotificationCenter::default_()->post(textDidEndEditingNotification(), shared_from_this());
+}
+
+// An editable view keeps its touches; one lifted on it begins editing.
+void UITextView::touchesBegan(const UITouchSet& touches, const UIEvent* event) {
+    if (!editable_) UIScrollView::touchesBegan(touches, event);
+}
+
+void UITextView::touchesMoved(const UITouchSet& touches, const UIEvent* event) {
+    if (!editable_) UIScrollView::touchesMoved(touches, event);
+}
+
+void UITextView::touchesEnded(const UITouchSet& touches, const UIEvent* event) {
+    if (!editable_) {
+        UIScrollView::touchesEnded(touches, event);
+        return;
+    }
+    const bool liftedOnIt = std::any_of(touches.begin(), touches.end(), [this](const auto& touch) {
+        return touch && bounds().contains(touch->location(this));
+    });
+    if (liftedOnIt) becomeFirstResponder();
+}
+
+void UITextView::touchesCancelled(const UITouchSet& touches, const UIEvent* event) {
+    if (!editable_) UIScrollView::touchesCancelled(touches, event);
+}
+
+void UITextView::willMoveToWindow(const std::shared_ptr<UIWindow>& newWindow) {
+    UIScrollView::willMoveToWindow(newWindow);
+    if (isFirstResponder() && newWindow != window()) resign(*this, true);
 }
 
 } // namespace UIKit

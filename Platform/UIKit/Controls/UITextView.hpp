@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/CoreGraphics/CGSize.hpp"
+#include "Platform/Foundation/Notifications/NotificationName.hpp"
 #include "Platform/UIKit/Controls/NSTextContainer.hpp"
 #include "Platform/UIKit/Text/NSAttributedString.hpp"
 #include "Platform/UIKit/Text/NSTextAlignment.hpp"
@@ -15,8 +16,14 @@
 
 namespace UIKit {
 
-// Scrollable, optionally editable text (headless: no keyboard; the text, its attributes and the
-// flags are kept as data). Made with UIKit::make<UITextView>(); main thread only.
+// Scrollable, optionally editable text (headless: no caret or selection; the text, its
+// attributes and the flags are kept as data). Made with UIKit::make<UITextView>(); main thread
+// only.
+//
+// An editable text view takes the touches on it: a tap makes it first responder (its window's
+// keyboard comes up), posting textDidBeginEditingNotification; resigning posts
+// textDidEndEditingNotification (both with the view as object). It resigns when it stops being
+// editable or leaves its window.
 //
 // The text and the attributed text stay consistent as a label's do: a plain text takes the
 // view's font (12-point system font when none is set), colour and alignment; an attributed text
@@ -49,7 +56,7 @@ public:
     const NSTextContainer& textContainer() const { return *textContainer_; }
 
     bool isEditable() const { return editable_; }
-    void setEditable(bool editable) { editable_ = editable; }
+    void setEditable(bool editable);
     bool isSelectable() const { return selectable_; }
     void setSelectable(bool selectable) { selectable_ = selectable; }
     // The scroll view's flag; a text view that does not scroll sizes itself by its text.
@@ -62,7 +69,25 @@ public:
     // Without scrolling, the size that fits the current width; with it, none.
     CoreGraphics::CGSize intrinsicContentSize() const override;
 
+    // MARK: Editing
+
+    static const Foundation::NotificationName& textDidBeginEditingNotification();
+    static const Foundation::NotificationName& textDidEndEditingNotification();
+
+    // True while first responder.
+    bool isEditing() const { return editing_; }
+    // While editable.
+    bool canBecomeFirstResponder() const override { return editable_; }
+
+    void touchesBegan(const UITouchSet& touches, const UIEvent* event) override;
+    void touchesMoved(const UITouchSet& touches, const UIEvent* event) override;
+    void touchesEnded(const UITouchSet& touches, const UIEvent* event) override;
+    void touchesCancelled(const UITouchSet& touches, const UIEvent* event) override;
+    void willMoveToWindow(const std::shared_ptr<UIWindow>& newWindow) override;
+
 private:
+    void didBecomeFirstResponder() override;
+    void didResignFirstResponder() override;
     NSAttributedStringAttributes plainTextAttributes() const;
     void applyToWholeText(const NSAttributedStringKey& key, NSAttributedStringValue value);
     void textLayoutDidChange();
@@ -75,6 +100,7 @@ private:
     std::unique_ptr<NSTextContainer> textContainer_ = std::make_unique<NSTextContainer>();
     bool editable_ = true;
     bool selectable_ = true;
+    bool editing_ = false;
 };
 
 } // namespace UIKit

@@ -3,8 +3,10 @@
 #include "Platform/UIKit/Application/UIApplication.hpp"
 #include "Platform/UIKit/View/UIActionResponder.hpp"
 #include "Platform/UIKit/View/UIWindow.hpp"
+#include "Platform/UIKit/View/ViewKeyboardSeam.hpp"
 
 #include <unordered_map>
+#include <utility>
 
 namespace UIKit {
 
@@ -33,6 +35,32 @@ std::shared_ptr<UIResponder> walkForTarget(UIResponder& start, const Selector& a
     }
     return nullptr;
 }
+
+// Set while endEditing with force resigns: the base then resigns whatever the responder says.
+bool& resigningByForce() {
+    static bool forced = false;
+    return forced;
+}
+
+// Set while a responder takes over from the current one: the keyboard follows once the new one
+// is first, not in between.
+bool& takingOver() {
+    static bool over = false;
+    return over;
+}
+
+// Sets a flag for the lifetime of the scope, putting back what it was.
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) : flag_(flag), previous_(std::exchange(flag, true)) {}
+    ~FlagScope() { flag_ = previous_; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& flag_;
+    bool previous_;
+};
 
 } // namespace
 
@@ -75,15 +103,42 @@ bool UIResponder::becomeFirstResponder() {
     if (!window) return false;
     const auto current = window->firstResponder();
     if (current.get() == this) return true;
-    if (current && !current->resignFirstResponder()) return false;
+    if (current) {
+        const FlagScope over(takingOver());
+        if (!current->resignFirstResponder()) return false;
+    }
     window->firstResponder_ = weak_from_this();
+    const std::shared_ptr<UIResponder> held = weak_from_this().lock();
+    didBecomeFirstResponder();
+    if (!takingOver()) detail::keyboardFirstResponderDidChange(*window);
     return true;
 }
 
 bool UIResponder::resignFirstResponder() {
-    if (!canResignFirstResponder()) return false;
+    if (!resigningByForce() && !canResignFirstResponder()) return false;
     if (const auto window = responderWindow(); window && window->firstResponder().get() == this) {
-        window->firstResponder_.reset();
+        loseFirstResponder(*window);
+    }
+    return true;
+}
+
+void UIResponder::loseFirstResponder(UIWindow& window) {
+    const std::shared_ptr<UIResponder> held = weak_from_this().lock();
+    window.firstResponder_.reset();
+    didResignFirstResponder();
+    if (!takingOver()) detail::keyboardFirstResponderDidChange(window);
+}
+
+bool UIResponder::resign(UIResponder& responder, bool force) {
+    if (!force) return responder.resignFirstResponder();
+    const std::shared_ptr<UIResponder> held = responder.weak_from_this().lock();
+    {
+        const FlagScope forcing(resigningByForce());
+        responder.resignFirstResponder();
+    }
+    // An override that keeps the status anyway loses it.
+    if (const auto window = responder.responderWindow(); window && window->firstResponder().get() == &responder) {
+        responder.loseFirstResponder(*window);
     }
     return true;
 }

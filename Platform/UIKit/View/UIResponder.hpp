@@ -43,7 +43,7 @@ public:
     virtual bool becomeFirstResponder();
     virtual bool canResignFirstResponder() const { return true; }
     // Gives up the first responder status; true also when the responder did not have it. An
-    // override calls the base.
+    // override calls the base. A change of the window's first responder moves its keyboard.
     virtual bool resignFirstResponder();
     bool isFirstResponder() const;
     // The window this responder's chain reaches; none outside a window.
@@ -97,6 +97,11 @@ protected:
     // calls the base first.
     virtual void setUp() {}
 
+    // resignFirstResponder() on the responder; with force it loses the status even when
+    // canResignFirstResponder() (or an override) refuses (endEditing with force). True when it is
+    // no longer first.
+    static bool resign(UIResponder& responder, bool force);
+
 private:
     friend class detail::ViewTree;
 
@@ -109,6 +114,14 @@ private:
     // Around the root view's layoutSubviews in a layout pass.
     virtual void rootViewWillLayoutSubviews() {}
     virtual void rootViewDidLayoutSubviews() {}
+
+    // Right after this responder became, or stopped being, its window's first responder, before
+    // the window's keyboard follows (so a text input's editing has begun or ended by then).
+    virtual void didBecomeFirstResponder() {}
+    virtual void didResignFirstResponder() {}
+
+    // Clears the window's first responder (this one) and tells everyone concerned.
+    void loseFirstResponder(UIWindow& window);
 };
 
 } // namespace UIKit

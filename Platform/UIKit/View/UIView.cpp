@@ -533,7 +533,6 @@ void UIView::removeInteraction(const std::shared_ptr<UIInteraction>& interaction
 }
 
 bool UIView::endEditing(bool force) {
-    (void)force;
     const std::shared_ptr<UIWindow> window =
         isWindow_ ? std::static_pointer_cast<UIWindow>(shared_from_this()) : this->window();
     if (!window) return false;
@@ -541,7 +540,7 @@ bool UIView::endEditing(bool force) {
     const auto* view = dynamic_cast<const UIView*>(first.get());
     // Only a first responder inside this view's tree is this view's to end.
     if (view == nullptr || !view->isDescendant(*this)) return false;
-    return first->resignFirstResponder();
+    return resign(*first, force);
 }
 
 // MARK: Appearance proxies

@@ -286,7 +286,8 @@ public:
     const UIEdgeInsets& largeContentImageInsets() const { return largeContentImageInsets_; }
     void setLargeContentImageInsets(const UIEdgeInsets& insets) { largeContentImageInsets_ = insets; }
 
-    // Ends editing in this view's tree; false when there is nothing to end.
+    // Ends editing in this view's tree: its first responder resigns, with force even when it
+    // refuses. False when there is nothing to end or it refused.
     virtual bool endEditing(bool force);
 
     // MARK: Appearance proxies

@@ -7,6 +7,7 @@
 #include "Platform/UIKit/Controllers/Detail/ControllerTransition.hpp"
 #include "Platform/UIKit/Controllers/UIViewController.hpp"
 #include "Platform/UIKit/QuartzCore/CALayer.hpp"
+#include "Platform/UIKit/View/ViewKeyboardSeam.hpp"
 #include "Platform/UIKit/View/ViewTree.hpp"
 
 namespace UIKit {
@@ -91,9 +92,15 @@ void UIWindow::installRootViewIfShown() {
 
 // MARK: Size changes
 
-void UIWindow::setFrame(const CoreGraphics::CGRect& frame) { transitionToSize(frame, false, {}); }
+void UIWindow::setFrame(const CoreGraphics::CGRect& frame) {
+    transitionToSize(frame, false, {});
+    detail::keyboardWindowFrameDidChange(*this);
+}
 
-void UIWindow::setBounds(const CoreGraphics::CGRect& bounds) { transitionToSize({}, true, bounds); }
+void UIWindow::setBounds(const CoreGraphics::CGRect& bounds) {
+    transitionToSize({}, true, bounds);
+    detail::keyboardWindowFrameDidChange(*this);
+}
 
 void UIWindow::transitionToSize(const CoreGraphics::CGRect& frame, bool asBounds, const CoreGraphics::CGRect& bounds) {
     const auto apply = [this, frame, asBounds, bounds] {

@@ -56,7 +56,8 @@ public:
     // viewWillTransition(to:with:) with a coordinator first (their children through the default
     // implementation), then the frame changes and the window lays out inside the coordinator's
     // animation of sizeTransitionDuration seconds; the coordinator's completions run when it
-    // has passed. A window without a visible root just takes the frame.
+    // has passed. A window without a visible root just takes the frame. A keyboard that is up
+    // moves to the new bottom edge.
     void setFrame(const CoreGraphics::CGRect& frame) override;
     void setBounds(const CoreGraphics::CGRect& bounds) override;
 

@@ -3,6 +3,7 @@
 #include "Platform/Dispatch/MainQueue.hpp"
 #include "Platform/Dispatch/Testing/ManualClock.hpp"
 #include "Platform/UIKit/Tests/Application/NotificationLog.hpp"
+#include "Platform/UIKit/Tests/Keyboard/KeyboardTestSupport.hpp"
 #include "Platform/UIKit/View/Make.hpp"
 #include "Platform/UIKit/View/UIWindow.hpp"
 
@@ -16,22 +17,12 @@ namespace {
 using CoreGraphics::CGRect;
 using UIKit::UIResponder;
 
-std::vector<Foundation::NotificationName> keyboardNames() {
-    return {UIResponder::keyboardWillShowNotification(),        UIResponder::keyboardDidShowNotification(),
-            UIResponder::keyboardWillHideNotification(),        UIResponder::keyboardDidHideNotification(),
-            UIResponder::keyboardWillChangeFrameNotification(), UIResponder::keyboardDidChangeFrameNotification()};
-}
-
-CGRect rectUnder(const Foundation::Notification& notification, std::string_view key) {
-    const Foundation::AnyValue* value = notification.userInfoValue(key);
-    const CGRect* rect = value ? value->opaqueObject<CGRect>() : nullptr;
-    EXPECT_NE(rect, nullptr) << key;
-    return rect ? *rect : CGRect::null();
-}
+using UIKitTests::keyboardNotificationNames;
+const auto rectUnder = UIKitTests::keyboardRectUnder;
 
 TEST(KeyboardNamesTests, NamesAndKeysAreThePlatformTexts) {
     std::vector<std::string> names;
-    for (const auto& name : keyboardNames()) names.push_back(name.rawValue);
+    for (const auto& name : keyboardNotificationNames()) names.push_back(name.rawValue);
     EXPECT_EQ(names, (std::vector<std::string>{"UIKeyboardWillShowNotification", "UIKeyboardDidShowNotification",
                                                "UIKeyboardWillHideNotification", "UIKeyboardDidHideNotification",
                                                "UIKeyboardWillChangeFrameNotification",
@@ -57,7 +48,7 @@ protected:
 
     Dispatch::Testing::ManualClock clock_;
     std::shared_ptr<UIKit::UIWindow> window_;
-    UIKitTests::NotificationLog log_{keyboardNames()};
+    UIKitTests::NotificationLog log_{keyboardNotificationNames()};
 };
 
 TEST_F(KeyboardTestingTests, ShowAndHidePostTheSixNotificationsInThePlatformsOrder) {
