@@ -54,6 +54,19 @@ CGSize fittingSize(const UIView& view, CGSize available) {
     return {std::max<CGFloat>(0, size.width), std::max<CGFloat>(0, size.height)};
 }
 
+// A title view with an intrinsic size or constraints is measured in each axis it sizes itself in:
+// as narrow as it can be, as tall as the row where nothing decides its height. In the other axes
+// it keeps the size its owner gave it.
+CGSize titleViewSize(UIView& view, CGSize given) {
+    const CGSize intrinsic = view.intrinsicContentSize();
+    const bool constrained = !view.constraints().empty();
+    const bool fitsWidth = constrained || intrinsic.width != UIView::noIntrinsicMetric;
+    const bool fitsHeight = constrained || intrinsic.height != UIView::noIntrinsicMetric;
+    if (!fitsWidth && !fitsHeight) return given;
+    const CGSize fitted = view.systemLayoutSizeFitting({0, UINavigationBar::rowHeight});
+    return {fitsWidth ? fitted.width : given.width, fitsHeight ? fitted.height : given.height};
+}
+
 } // namespace
 } // namespace detail
 
@@ -366,9 +379,13 @@ void UINavigationBar::placeContent() {
         // Views the bar made are sized by their content every time; a custom view or title view
         // keeps the size it was given.
         const bool itemView = std::dynamic_pointer_cast<detail::BarButtonItemView>(placed.slot.view) != nullptr;
-        const bool custom = placed.slot.kind == Kind::titleView || (placed.slot.item && placed.slot.item->customView());
-        const CGSize fits = custom ? detail::fittingSize(*placed.slot.view, available)
-                                   : placed.slot.view->intrinsicContentSize();
+        const bool custom = placed.slot.item && placed.slot.item->customView();
+        CGSize fits;
+        if (placed.slot.kind == Kind::titleView) {
+            fits = detail::titleViewSize(*placed.slot.view, givenTitleViewSize(placed.slot.view));
+        } else {
+            fits = custom ? detail::fittingSize(*placed.slot.view, available) : placed.slot.view->intrinsicContentSize();
+        }
         // Buttons the bar made take the row's height, so that all of it is tappable.
         placed.size = {fits.width, itemView ? rowHeight : std::min(fits.height, rowHeight)};
         switch (placed.slot.kind) {
@@ -398,11 +415,26 @@ void UINavigationBar::placeContent() {
         const CGSize size{std::min(title->size.width, space), title->size.height};
         const CGFloat centred = (width - size.width) / 2;
         place(*title, std::clamp(centred, leading, std::max(leading, trailing - size.width)), rowY(size.height), size);
+        if (title->slot.kind == Kind::titleView) {
+            titleViewSizing_.placed = size;
+            // Measuring laid its content out for the measured size; this is the one it shows at.
+            title->slot.view->setNeedsLayout();
+            title->slot.view->layoutIfNeeded();
+        }
     }
+}
+
+CGSize UINavigationBar::givenTitleViewSize(const std::shared_ptr<UIView>& view) {
+    // A size the bar did not place it at is its owner's: the one it keeps (clamped) from then on.
+    const CGSize size = view->frame().size;
+    if (titleViewSizing_.view.lock() != view || size != titleViewSizing_.placed) titleViewSizing_ = {view, size, size};
+    return titleViewSizing_.given;
 }
 
 void UINavigationBar::layoutSubviews() {
     UIView::layoutSubviews();
+    // Views added to the content see the bar's area, not a frame still to come.
+    contentView_->setFrame(bounds());
     if (contentDirty_) rebuildContent();
     // Above whatever a subclass keeps behind the content.
     if (subviews().back() != contentView_) bringSubviewToFront(contentView_);

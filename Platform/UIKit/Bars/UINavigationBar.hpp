@@ -33,8 +33,10 @@ class BarButtonItemView;
 // leading edge inwards, the right items from the trailing edge inwards (the first right item
 // outermost), each edgeMargin from the edge and itemSpacing apart; the title (or title view)
 // centred on the bar when it fits between them, else in the space left. Right to left mirrors
-// it. contentSlots() lists what is shown and where. The content is built again after any change
-// of the items or the bar's own settings, at the next layout pass.
+// it. A title view with an intrinsic size or constraints is measured on every pass; one with
+// neither keeps the size it was given, within the space. contentSlots() lists what is shown and
+// where. The content is built again after any change of the items or the bar's own settings, at
+// the next layout pass.
 class UINavigationBar : public UIView {
 public:
     static constexpr CoreGraphics::CGFloat rowHeight = 44;
@@ -126,11 +128,18 @@ private:
         UIBarMetrics metrics;
         UIImageRef image;
     };
+    // The title view's size as its owner set it, and as the bar last placed it.
+    struct TitleViewSizing {
+        std::weak_ptr<UIView> view;
+        CoreGraphics::CGSize given;
+        CoreGraphics::CGSize placed;
+    };
 
     bool adoptItem(const std::shared_ptr<UINavigationItem>& item);
     void contentDidChange();
     void rebuildContent();
     void placeContent();
+    CoreGraphics::CGSize givenTitleViewSize(const std::shared_ptr<UIView>& view);
     std::shared_ptr<detail::BarButtonItemView> viewFor(const std::shared_ptr<UIBarButtonItem>& item, bool backButton);
     void backButtonTapped();
     void barButtonItemOpenedMenu(const std::shared_ptr<UIMenu>& menu) { presentedMenu_ = menu; }
@@ -158,6 +167,7 @@ private:
     std::shared_ptr<UIBarButtonItem> syntheticBackItem_;
     std::vector<std::shared_ptr<detail::BarButtonItemView>> itemViews_;
     std::vector<PlacedSlot> slots_;
+    TitleViewSizing titleViewSizing_;
     std::shared_ptr<UIMenu> presentedMenu_;
 
     friend class detail::BarButtonItemView;

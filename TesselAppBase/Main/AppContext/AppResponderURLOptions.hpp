@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 namespace TesselAppBase {
 
@@ -63,16 +64,18 @@ struct AppResponderURLOptions {
         rawValue |= member.rawValue;
         return inserted;
     }
-    // The part of the member that was there, or nothing when none of it was.
-    constexpr AppResponderURLOptions remove(AppResponderURLOptions member) {
+    // The part of the member that was there, or nothing (and no change) when none of it was.
+    constexpr std::optional<AppResponderURLOptions> remove(AppResponderURLOptions member) {
         const AppResponderURLOptions removed = intersection(member);
+        if (removed.isEmpty()) return std::nullopt;
         subtract(member);
         return removed;
     }
     // The part of the member that was there before, or nothing when none of it was.
-    constexpr AppResponderURLOptions update(AppResponderURLOptions member) {
+    constexpr std::optional<AppResponderURLOptions> update(AppResponderURLOptions member) {
         const AppResponderURLOptions previous = intersection(member);
         formUnion(member);
+        if (previous.isEmpty()) return std::nullopt;
         return previous;
     }
 

@@ -53,6 +53,13 @@ public:
     // Replaces the reference only: a child set after the view loaded is not shown, though the
     // forwarding members answer for it.
     virtual void setViewController(std::shared_ptr<Child> controller) { viewController_ = std::move(controller); }
+    // An in-place change of the child: read (made on first use), changed, written back once.
+    template <class Change>
+    void modifyViewController(Change&& change) {
+        std::shared_ptr<Child> controller = viewController();
+        std::forward<Change>(change)(controller);
+        setViewController(std::move(controller));
+    }
 
     // A new Child made with its no-argument initializer; a child without one must be built here.
     virtual std::shared_ptr<Child> instantiateViewController() {

@@ -106,11 +106,25 @@ bool NavigationBar::isRightToLeft() const {
 }
 
 void NavigationBar::pushNewBackground(Style style, bool animated, const Coordinator& coordinator) {
-    if (!beginTransition(style, animated, coordinator, Edge::trailing)) backgroundView()->setStyle(style);
+    if (!beginTransition(style, animated, coordinator, Edge::trailing)) setStyleAtOnce(style);
 }
 
 void NavigationBar::popToBackgroundWith(Style style, bool animated, const Coordinator& coordinator) {
-    if (!beginTransition(style, animated, coordinator, Edge::leading)) backgroundView()->setStyle(style);
+    if (!beginTransition(style, animated, coordinator, Edge::leading)) setStyleAtOnce(style);
+}
+
+bool NavigationBar::isInTransition() const {
+    return transitionBackgroundView_ && transitionBackgroundView_->superview() != nullptr;
+}
+
+void NavigationBar::setStyleAtOnce(Style style) {
+    // Mid-slide the incoming background is the one that stays, and the completion keeps its style:
+    // a screen that changes its look while it comes in gets that look when the slide ends.
+    if (isInTransition()) {
+        transitionBackgroundView()->setStyle(style);
+    } else {
+        backgroundView()->setStyle(style);
+    }
 }
 
 bool NavigationBar::beginTransition(Style style, bool animated, const Coordinator& coordinator, Edge incomingFrom) {

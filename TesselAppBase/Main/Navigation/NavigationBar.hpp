@@ -28,7 +28,8 @@ public:
 
     // A forward move: the new background comes in from the trailing edge alongside the
     // coordinator's transition. Without a coordinator, not animated, or while the bar itself is
-    // moving (a "position" animation), the style is set at once.
+    // moving (a "position" animation), the style is set at once: on the incoming background while
+    // a slide runs (so it is the style once the slide ends), else on the current one.
     void pushNewBackground(Style style, bool animated, const Coordinator& coordinator);
     // The mirror image, for a backward move: the new background comes in from the leading edge.
     void popToBackgroundWith(Style style, bool animated, const Coordinator& coordinator);
@@ -50,6 +51,9 @@ private:
     const std::shared_ptr<UIKit::NSLayoutConstraint>& backgroundViewTopConstraint();
     bool isAnimatingPosition() const;
     bool isRightToLeft() const;
+    // The incoming background is in the view tree.
+    bool isInTransition() const;
+    void setStyleAtOnce(Style style);
 
     // Both directions: false when the style was set at once.
     bool beginTransition(Style style, bool animated, const Coordinator& coordinator, Edge incomingFrom);

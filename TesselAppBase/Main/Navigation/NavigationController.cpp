@@ -38,9 +38,14 @@ NavigationController::NavigationController()
 NavigationController::NavigationController(std::shared_ptr<UIKit::UIViewController> rootViewController)
     : UIKit::UINavigationController(navigationBarClass<NavigationBar>(), nullptr, std::move(rootViewController)) {}
 
+NavigationController::NavigationController(NavigationBarClass navigationBarClass, ToolbarClass toolbarClass)
+    : UIKit::UINavigationController(std::move(navigationBarClass), std::move(toolbarClass)), isOwnDelegate_(false) {}
+
 void NavigationController::setUp() {
     UIKit::UINavigationController::setUp();
-    UIKit::UINavigationController::setDelegate(std::static_pointer_cast<NavigationController>(shared_from_this()));
+    if (isOwnDelegate_) {
+        UIKit::UINavigationController::setDelegate(std::static_pointer_cast<NavigationController>(shared_from_this()));
+    }
 }
 
 // MARK: Class members
@@ -84,8 +89,8 @@ std::shared_ptr<UIKit::UIViewController> NavigationController::childForStatusBar
 std::shared_ptr<UIKit::UIViewController> NavigationController::childForStatusBarHidden() const { return topViewController(); }
 
 std::shared_ptr<NavigationBar> NavigationController::customNavigationBar() const {
-    // Both initializers make the bar from the NavigationBar class.
-    return std::static_pointer_cast<NavigationBar>(navigationBar());
+    // Null only for a bar class given to the pass-through initialiser.
+    return std::dynamic_pointer_cast<NavigationBar>(navigationBar());
 }
 
 void NavigationController::viewDidLoad() {
@@ -103,7 +108,7 @@ void NavigationController::viewDidLoad() {
 }
 
 void NavigationController::setupNavigationBarAppearance() {
-    const auto bar = customNavigationBar();
+    const auto& bar = navigationBar();
     bar->setBackIndicatorImage(backIndicatorImage());
     bar->setBackIndicatorTransitionMaskImage(backIndicatorImage());
     // The bar's own background and hairline give way to NavigationBar's background.
@@ -134,6 +139,7 @@ void NavigationController::updateNavigationBar(UIKit::UIViewController& controll
 
 void NavigationController::updateNavigationBarBackground(NavigationBarBackgroundViewStyle style, bool animated) {
     const auto bar = customNavigationBar();
+    if (!bar) return;
     if (const auto coordinator = transitionCoordinator()) {
         if (const auto from = coordinator->viewController(UIKit::UITransitionContextViewControllerKey::from)) {
             const auto& stack = viewControllers();

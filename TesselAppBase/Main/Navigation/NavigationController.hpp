@@ -31,6 +31,10 @@ public:
     NavigationController();
     // The stack starts with the controller (set without animation).
     explicit NavigationController(std::shared_ptr<UIKit::UIViewController> rootViewController);
+    // Handed straight to the platform: the bar and toolbar are of the classes given (the platform's
+    // own for none) and the controller is not its own delegate. Only the two above make a stack
+    // with the app's bar appearance; with another bar class the background never changes.
+    NavigationController(NavigationBarClass navigationBarClass, ToolbarClass toolbarClass);
 
     // The chevron of LumoCore's icons, loaded once per process; null when the asset is missing
     // (the bar then shows the platform's indicator).
@@ -80,6 +84,9 @@ private:
     void updateNavigationBarButtonItemTintColor(const UIKit::UIColorRef& tintColor, double duration = 0);
     void updateNavigationBar(UIKit::UIViewController& controller, bool animated, bool forceAnimationsIfNeeded);
     void updateNavigationBarBackground(NavigationBarBackgroundViewStyle style, bool animated);
+
+    // False for the pass-through initialiser.
+    const bool isOwnDelegate_ = true;
 };
 
 } // namespace TesselAppBase

@@ -80,6 +80,11 @@ void PageViewController::layoutComponents() {
     UIKit::NSLayoutConstraint::activate(edgeConstraints(*contentStackView_, *content));
 }
 
+void PageViewController::viewDidLayoutSubviews() {
+    UIViewController::viewDidLayoutSubviews();
+    alignToPageGridAfterWidthChange();
+}
+
 void PageViewController::viewDidAppear(bool animated) {
     UIViewController::viewDidAppear(animated);
     const auto navigation = navigationController();
@@ -250,6 +255,28 @@ void PageViewController::scrollToCurrentViewController(std::optional<size_t> ind
     if (!index) return;
     const CGFloat width = view()->frame().size.width;
     setSilentContentOffset({width * static_cast<CGFloat>(*index), silentContentOffset().y});
+    alignedWidth_ = width;
+}
+
+void PageViewController::alignToPageGridAfterWidthChange() {
+    const CGFloat width = view()->frame().size.width;
+    if (width == alignedWidth_) return;
+    // A drag ends on the scroll view's own grid; an animated change puts the offset on it when it ends.
+    if (isUserScrolling() || isAnimatingChange_) {
+        alignedWidth_ = width;
+        return;
+    }
+    // The pages take the new width first, so that their order along the row is known.
+    scrollView()->layoutIfNeeded();
+    std::optional<size_t> index;
+    const size_t count = contentStackView_->arrangedSubviews().size();
+    if (isUsableWidth(alignedWidth_) && count > 0) {
+        const CGFloat position = std::round(silentContentOffset().x / alignedWidth_);
+        index = static_cast<size_t>(std::clamp(position, CGFloat{0}, static_cast<CGFloat>(count - 1)));
+    }
+    // Without an earlier grid the page the window is built around is the one in view.
+    scrollToCurrentViewController(index);
+    alignedWidth_ = width;
 }
 
 void PageViewController::scrollToViewIfPossible(const std::shared_ptr<UIKit::UIView>& view) {
@@ -311,11 +338,13 @@ void PageViewController::performTransitionTo(const Page& page, NavigationDirecti
     }
     const std::shared_ptr<PageViewController> self = std::static_pointer_cast<PageViewController>(shared_from_this());
     std::weak_ptr<UIKit::UIResponder> weak = self;
+    isAnimatingChange_ = true;
     UIKit::UIView::animate(
         transitionDuration, 0, {},
         [self, page] { self->scrollView()->scrollRectToVisible(page->view()->frame(), false); },
         [weak, completion = std::move(completion)](bool finished) {
             if (const auto strong = std::static_pointer_cast<PageViewController>(weak.lock())) {
+                strong->isAnimatingChange_ = false;
                 strong->setSnapshot(std::nullopt);
             }
             if (completion) completion(finished);

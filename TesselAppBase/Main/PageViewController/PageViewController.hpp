@@ -58,6 +58,9 @@ public:
     void updateDatasource();
 
     void viewDidLoad() override;
+    // Laid out at a new width while no drag or animated change runs: the page in view before is
+    // moved onto the new page grid, whole.
+    void viewDidLayoutSubviews() override;
     void viewDidAppear(bool animated) override;
     void viewWillTransition(CoreGraphics::CGSize size,
                             const std::shared_ptr<UIKit::UIViewControllerTransitionCoordinator>& coordinator) override;
@@ -108,6 +111,7 @@ private:
     void addArrangedContentView(const std::shared_ptr<UIKit::UIView>& view);
 
     std::vector<std::shared_ptr<UIKit::UIView>> sortedContentViews() const;
+    void alignToPageGridAfterWidthChange();
     void scrollToCurrentViewController(std::optional<size_t> index);
     void scrollToViewIfPossible(const std::shared_ptr<UIKit::UIView>& view);
     void performTransitionTo(const Page& page, NavigationDirection direction, std::function<void(bool)> completion);
@@ -129,6 +133,9 @@ private:
     std::optional<Snapshot> prefetchedBefore_;
     std::optional<Snapshot> prefetchedAfter_;
     CoreGraphics::CGPoint beginDragging_;
+    // The width whose page grid the content offset was last put on; 0 before any.
+    CoreGraphics::CGFloat alignedWidth_ = 0;
+    bool isAnimatingChange_ = false;
     std::shared_ptr<UIKit::UIScrollView> scrollView_;
     std::shared_ptr<UIKit::UIStackView> contentStackView_;
 };

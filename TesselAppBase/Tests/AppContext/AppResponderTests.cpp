@@ -235,4 +235,32 @@ TEST(AppResponderURLOptionsTest, UnknownBitsAreKeptThroughSetOperations) {
     EXPECT_TRUE(Options().isEmpty());
 }
 
+TEST(AppResponderURLOptionsTest, RemoveAndUpdateAnswerThePartThatWasThereOrNothing) {
+    using Options = AppResponderURLOptions;
+    const Options native = Options::useNativeFlows();
+    const Options safari = Options::useSafariViewController();
+    struct Case {
+        Options start;
+        Options member;
+        std::optional<Options> removed;
+        Options afterRemove;
+        std::optional<Options> updated;
+        Options afterUpdate;
+    };
+    for (const Case& c : {
+             Case{{native, safari}, native, native, safari, native, {native, safari}},
+             // Only part of the member was there: that part is the answer.
+             Case{{native}, {native, safari}, native, Options(), native, {native, safari}},
+             Case{{safari}, native, std::nullopt, safari, std::nullopt, {native, safari}},
+             Case{Options(), native, std::nullopt, Options(), std::nullopt, native},
+         }) {
+        Options removing = c.start;
+        EXPECT_EQ(removing.remove(c.member), c.removed) << c.start.rawValue << " - " << c.member.rawValue;
+        EXPECT_EQ(removing, c.afterRemove);
+        Options updating = c.start;
+        EXPECT_EQ(updating.update(c.member), c.updated) << c.start.rawValue << " + " << c.member.rawValue;
+        EXPECT_EQ(updating, c.afterUpdate);
+    }
+}
+
 } // namespace

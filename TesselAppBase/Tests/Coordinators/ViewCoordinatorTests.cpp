@@ -206,6 +206,37 @@ TEST_F(ViewCoordinatorTests, ANewChildAfterLoadingIsNotShownButAnswers) {
     EXPECT_EQ(coordinator->containedViewController(), replacement);
 }
 
+// Counts the writes of its child.
+class WrittenCoordinator : public Coordinator {
+public:
+    void setViewController(std::shared_ptr<Child> controller) override {
+        ++writes;
+        Coordinator::setViewController(std::move(controller));
+    }
+    int writes = 0;
+};
+
+TEST_F(ViewCoordinatorTests, ModifyingTheChildInPlaceReadsItChangesItAndWritesOnce) {
+    auto coordinator = UIKit::make<WrittenCoordinator>();
+    std::shared_ptr<Child> seen;
+    coordinator->modifyViewController([&](std::shared_ptr<Child>& child) {
+        seen = child;
+        child->setTitle("changed");
+    });
+    ASSERT_NE(seen, nullptr) << "the child is made for the change";
+    EXPECT_EQ(coordinator->made, 1);
+    EXPECT_EQ(coordinator->writes, 1);
+    EXPECT_EQ(coordinator->viewController(), seen);
+    EXPECT_EQ(coordinator->title(), std::optional<std::string>("changed"));
+
+    // A replacement made in place is the new child, written once more.
+    const auto replacement = UIKit::make<Child>();
+    coordinator->modifyViewController([&](std::shared_ptr<Child>& child) { child = replacement; });
+    EXPECT_EQ(coordinator->writes, 2);
+    EXPECT_EQ(coordinator->made, 1);
+    EXPECT_EQ(coordinator->containedViewController(), replacement);
+}
+
 TEST_F(ViewCoordinatorTests, FinishPopsDismissesOrDoesNothing) {
     Foundation::Testing::RecordingLogSink logSink;
     struct Case {

@@ -5,6 +5,7 @@
 #include "Platform/Base/Testing/AssertionRecorder.hpp"
 #include "Platform/Foundation/Testing/ScopedOperatingSystemVersion.hpp"
 #include "Platform/UIKit/Bars/UIBarButtonItem.hpp"
+#include "Platform/UIKit/Bars/UIToolbar.hpp"
 #include "Platform/UIKit/Controllers/UINavigationItem.hpp"
 #include "Platform/UIKit/Controllers/UIViewControllerAnimatedTransitioning.hpp"
 #include "Platform/UIKit/Controllers/UIViewControllerContextTransitioning.hpp"
@@ -332,6 +333,40 @@ TEST_F(NavigationControllerTests, TheBarIsSetUpWhenTheViewLoads) {
     rightToLeft->loadViewIfNeeded();
     UIKit::setAppearanceSemanticContentAttribute(UIKit::UISemanticContentAttribute::unspecified);
     EXPECT_EQ(rightToLeft->view()->semanticContentAttribute(), UIKit::UISemanticContentAttribute::forceRightToLeft);
+}
+
+// A toolbar class of the host's own.
+class Toolbar : public UIKit::UIToolbar {};
+
+TEST_F(NavigationControllerTests, ThePassThroughInitialiserTakesTheGivenClassesAndLeavesTheDelegateUnset) {
+    struct Case {
+        const char* name;
+        UINavigationController::NavigationBarClass barClass;
+        bool isAppBar;
+    };
+    for (const Case& c : {Case{"the app's bar", UINavigationController::navigationBarClass<TesselAppBase::NavigationBar>(), true},
+                          Case{"the platform's bar", nullptr, false}}) {
+        SCOPED_TRACE(c.name);
+        auto controller = UIKit::make<NavigationController>(c.barClass, UINavigationController::toolbarClass<Toolbar>());
+        EXPECT_EQ(controller->delegate(), nullptr);
+        EXPECT_EQ(std::dynamic_pointer_cast<TesselAppBase::NavigationBar>(controller->navigationBar()) != nullptr, c.isAppBar);
+        EXPECT_NE(std::dynamic_pointer_cast<Toolbar>(controller->toolbar()), nullptr);
+
+        // Still a working stack of the platform's kind.
+        auto a = screen("A", Style::gradient);
+        controller->setViewControllers({a}, false);
+        navigation = controller;
+        window = UIKit::Testing::showInWindow(controller);
+        auto b = screen("B");
+        controller->pushViewController(b, true);
+        pass(UINavigationController::transitionDuration);
+        EXPECT_EQ(controller->topViewController(), b);
+        EXPECT_TRUE(UIKit::Testing::tapBackButton(*controller->navigationBar()));
+        pass(UINavigationController::transitionDuration);
+        EXPECT_EQ(controller->topViewController(), a);
+        window.reset();
+        pass(5);
+    }
 }
 
 TEST_F(NavigationControllerTests, PoppingTheRootChangesNothing) {

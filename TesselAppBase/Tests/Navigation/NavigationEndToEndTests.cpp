@@ -6,11 +6,15 @@
 #include "Platform/UIKit/Testing/NavigationTesting.hpp"
 #include "TesselAppBase/Main/Extensions/UIKit/UIViewController+Alerts.hpp"
 #include "TesselAppBase/Main/Navigation/NavigationCoordinator.hpp"
+#include "TesselAppBase/Main/Navigation/UIViewController+NavigationBarAppearance.hpp"
 #include "TesselAppBase/Tests/Navigation/Support/NavigationTest.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -26,6 +30,20 @@ public:
 
 private:
     std::shared_ptr<UIKit::UIViewController> first_;
+};
+
+// A screen with a header image: it picks its bar style as it is about to appear, then asks the
+// bar to follow.
+class HeaderScreen : public NavigationTesting::Screen {
+public:
+    using Screen::Screen;
+    void viewWillAppear(bool animated) override {
+        Screen::viewWillAppear(animated);
+        if (!styleOnAppear) return;
+        style = *styleOnAppear;
+        TesselAppBase::setNeedsNavigationBarAppearanceUpdate(*this);
+    }
+    std::optional<Style> styleOnAppear;
 };
 
 class NavigationEndToEndTests : public NavigationTesting::NavigationTest {
@@ -44,6 +62,10 @@ protected:
             return slot.kind == UIKit::UINavigationBarSlot::Kind::backButton;
         });
         EXPECT_EQ(back == slots.end() ? "none" : back->text.value_or(""), backButton);
+    }
+
+    std::shared_ptr<HeaderScreen> headerScreen(const std::string& name) {
+        return UIKit::make<HeaderScreen>(name, Style::opaque, nullptr, log);
     }
 
     // The log since the last call.
@@ -99,6 +121,44 @@ TEST_F(NavigationEndToEndTests, PushTwoCancelASwipeBackPopOneAndDismissAnAlert) 
     EXPECT_TRUE(taken().empty()) << "an alert leaves the screen below on screen";
     expectBar(Style::gradient, lightText, "");
     EXPECT_EQ(flow->viewControllers(), (std::vector<std::shared_ptr<UIKit::UIViewController>>{a, b}));
+}
+
+TEST_F(NavigationEndToEndTests, AStyleAScreenPicksAsItComesInIsTheOneShownWhenThePushEnds) {
+    const auto lightText = LumoCore::UIColor::lumo(LumoCore::LumoColor::lightText());
+    show(screen("A"));
+    auto b = headerScreen("B");
+    b->styleOnAppear = Style::gradient;
+
+    navigation->pushViewController(b, true);
+    const auto sliding = backgrounds();
+    ASSERT_EQ(sliding.size(), 2u);
+    EXPECT_EQ(sliding[0]->style(), Style::opaque) << "A's background slides out as it was";
+    EXPECT_EQ(sliding[1]->style(), Style::gradient) << "B's background comes in with B's new look";
+    pass(UINavigationController::transitionDuration);
+    expectBar(Style::gradient, lightText, "");
+}
+
+TEST_F(NavigationEndToEndTests, AStyleTheScreenBelowPicksAsItComesBackIsTheOneShownWhenThePopEnds) {
+    const auto lightText = LumoCore::UIColor::lumo(LumoCore::LumoColor::lightText());
+    const std::vector<std::pair<std::string, std::function<void()>>> ways = {
+        {"back button", [this] { ASSERT_TRUE(UIKit::Testing::tapBackButton(bar())); }},
+        {"swipe back", [this] { UIKit::Testing::swipeBack(*window, 0.8, 0.3); }},
+    };
+    for (const auto& [name, goBack] : ways) {
+        SCOPED_TRACE(name);
+        auto a = headerScreen("A");
+        show(a);
+        navigation->pushViewController(screen("B", Style::gradient), true);
+        pass(UINavigationController::transitionDuration);
+        a->styleOnAppear = Style::clear;
+
+        goBack();
+        pass(UINavigationController::transitionDuration);
+        EXPECT_EQ(navigation->topViewController(), a);
+        expectBar(Style::clear, lightText, "none");
+        window.reset();
+        pass(5);
+    }
 }
 
 } // namespace

@@ -382,6 +382,64 @@ TEST(PageViewControllerTests, ARotationKeepsThePageUnderTheTopLeftCorner) {
     EXPECT_THAT(scene.delegate->reports, IsEmpty());
 }
 
+// A screen that lays the container out in a frame of its own, as a screen with a side panel does.
+class FramingScreen : public UIKit::UIViewController {
+public:
+    explicit FramingScreen(std::shared_ptr<PageViewController> container) : container(std::move(container)) {}
+    void viewDidLoad() override {
+        UIViewController::viewDidLoad();
+        addChild(container);
+        view()->addSubview(container->view());
+        container->didMove(std::static_pointer_cast<UIKit::UIViewController>(shared_from_this()));
+    }
+    void viewDidLayoutSubviews() override {
+        UIViewController::viewDidLayoutSubviews();
+        container->view()->setFrame({{0, 0}, {containerWidth, view()->bounds().size.height}});
+    }
+    const std::shared_ptr<PageViewController> container;
+    CGFloat containerWidth = width / 2;
+};
+
+// Exactly the page fills the container on screen.
+void expectWholePageInView(const PageViewController& container, const std::shared_ptr<UIKit::UIViewController>& page) {
+    ASSERT_EQ(container.currentViewController(), page);
+    const auto& containerView = container.viewIfLoaded();
+    const auto shown = containerView->convert(containerView->bounds(), nullptr);
+    const auto& pageView = page->viewIfLoaded();
+    EXPECT_EQ(pageView->convert(pageView->bounds(), nullptr), shown);
+}
+
+TEST(PageViewControllerTests, APageSetBeforeTheContainerHasItsWidthIsShownWholeOnceItHasIt) {
+    Dispatch::Testing::ManualClock clock;
+    const auto source = std::make_shared<Pages>(10);
+
+    // Pushed onto a stack after its page was set.
+    const auto pushed = UIKit::make<PageViewController>();
+    pushed->setDataSource(source);
+    pushed->setViewController(source->pages[5], Direction::forward, false);
+    const auto navigation = UIKit::make<UIKit::UINavigationController>(UIKit::make<UIKit::UIViewController>());
+    const auto window = Testing::showInWindow(navigation, {width, height});
+    navigation->pushViewController(pushed, true);
+    clock.advance(UIKit::UINavigationController::transitionDuration);
+    Dispatch::MainQueue::drain();
+    expectWholePageInView(*pushed, source->pages[5]);
+
+    // Laid out at one width and then at another by the screen around it, with no size change of
+    // the window.
+    const auto otherSource = std::make_shared<Pages>(10);
+    const auto framed = UIKit::make<PageViewController>();
+    framed->setDataSource(otherSource);
+    const auto screen = UIKit::make<FramingScreen>(framed);
+    navigation->pushViewController(screen, false);
+    navigation->view()->layoutIfNeeded();
+    framed->setViewController(otherSource->pages[3], Direction::forward, false);
+    expectWholePageInView(*framed, otherSource->pages[3]);
+    screen->containerWidth = width;
+    screen->view()->setNeedsLayout();
+    screen->view()->layoutIfNeeded();
+    expectWholePageInView(*framed, otherSource->pages[3]);
+}
+
 TEST(PageViewControllerTests, InANavigationStackTheEdgeSwipeBackWinsOverPaging) {
     Dispatch::Testing::ManualClock clock;
     const auto source = std::make_shared<Pages>(10);

@@ -5,15 +5,19 @@
 #include "Outside/BotDefence/Testing/BotDefenceControl.hpp"
 #include "Outside/BotDefence/Testing/ScopedBotDefence.hpp"
 #include "Outside/Endpointry/Endpoints/Me/User/GET.hpp"
+#include "Outside/Endpointry/HttpClientProxyDelegate.hpp"
+#include "Outside/Endpointry/HttpRequest.hpp"
 #include "Outside/Endpointry/TesselAPI.hpp"
 #include "Platform/Dispatch/MainQueue.hpp"
 #include "Platform/Foundation/Coding/JSONSerialization.hpp"
 #include "Platform/Foundation/Notifications/NotificationCenter.hpp"
 #include "Platform/Foundation/Testing/LoopbackServer.hpp"
+#include "Platform/Foundation/Values/AnyDictionary.hpp"
 #include "Platform/UIKit/Controllers/UIViewController.hpp"
 #include "Platform/UIKit/Testing/ControllerTesting.hpp"
 #include "Platform/UIKit/View/Make.hpp"
 #include "Platform/UIKit/View/UIWindow.hpp"
+#include "TesselAppBase/Main/Utilities/PerimeterX/PerimeterXProtocol.hpp"
 #include "TesselAppBase/Main/Utilities/PerimeterX/PerimeterXWrapper.hpp"
 #include "TesselAppBase/TestingSupport/AppContext/MockApplication.hpp"
 #include "TesselAppBase/Tests/Utilities/PerimeterX/Support/RecordingProgressManager.hpp"
@@ -22,6 +26,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -31,10 +36,25 @@ using Endpointry::NetworkError;
 
 using TesselAppBase::Testing::RecordingProgressManager;
 
-// The presenter as the host wires it: the API client's response handler, with real requests to a
-// server whose bot-defence layer blocks them.
+// The host's middleware: every request carries the bot-defence client's headers of the moment.
+class BotDefenceHeaders final : public Endpointry::HttpClientProxyDelegate {
+public:
+    explicit BotDefenceHeaders(std::shared_ptr<TesselAppBase::PerimeterXProtocol> perimeterX)
+        : perimeterX_(std::move(perimeterX)) {}
+    void willSend(Endpointry::HttpRequest& request) const override {
+        for (const auto& [name, value] : perimeterX_->additionalHeaders()) request.setValue(value, name);
+    }
+
+private:
+    std::shared_ptr<TesselAppBase::PerimeterXProtocol> perimeterX_;
+};
+
+// The wrapper and the presenter as the host wires them: the headers through a middleware, the
+// presenter as the API client's response handler, with real requests to a server whose
+// bot-defence layer blocks them.
 TEST(PerimeterXThroughTheAPIClient, ABlockedAnswerBringsUpTheCaptchaAndTheRequestEndsWithTheOriginalAnswer) {
     Testing::ScopedBotDefence client;
+    Testing::setHeaders(Foundation::AnyDictionary{{"X-BD-Authorization", "3:token"}, {"X-BD-Device-Id", "device-7"}});
     Foundation::Testing::LoopbackServer server;
     const std::string blockBody = std::string(Foundation::JSONSerialization::data(Testing::blockAnswer()).stringView());
     server.routes().Get("/me", [blockBody](const httplib::Request&, httplib::Response& response) {
@@ -47,12 +67,12 @@ TEST(PerimeterXThroughTheAPIClient, ABlockedAnswerBringsUpTheCaptchaAndTheReques
     const auto application = std::make_shared<TesselAppBase::MockApplication>();
     application->setWindows({window});
     const auto progress = std::make_shared<RecordingProgressManager>();
-    const auto presenter = std::make_shared<TesselAppBase::PerimeterXCaptchaPresenter>(
-        std::make_shared<TesselAppBase::PerimeterXWrapper>(), application, progress);
+    const auto perimeterX = std::make_shared<TesselAppBase::PerimeterXWrapper>();
+    const auto presenter = std::make_shared<TesselAppBase::PerimeterXCaptchaPresenter>(perimeterX, application, progress);
 
     const auto api = std::make_shared<Endpointry::TesselAPI>(
         std::make_shared<Foundation::NotificationCenter>(), nullptr,
-        std::vector<std::shared_ptr<Endpointry::HttpClientProxyDelegate>>{},
+        std::vector<std::shared_ptr<Endpointry::HttpClientProxyDelegate>>{std::make_shared<BotDefenceHeaders>(perimeterX)},
         Endpointry::Configuration{server.origin(), "client:secret", "anon-token", "Tessel/1.0 (Linux)", "guid-1", "JP"});
     api->setResponseHandler(presenter);
 
@@ -78,7 +98,11 @@ TEST(PerimeterXThroughTheAPIClient, ABlockedAnswerBringsUpTheCaptchaAndTheReques
     // The caller gets the blocked answer itself; the presenter never retries.
     EXPECT_TRUE(results.front().failureValue().is<NetworkError::Forbidden>())
         << results.front().failureValue().debugDescription();
-    EXPECT_EQ(server.received().size(), 1u);
+    const auto requests = server.received();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests.front().header("X-BD-Authorization"), "3:token");
+    EXPECT_EQ(requests.front().header("X-BD-Device-Id"), "device-7");
+    EXPECT_EQ(requests.front().header("Authorization"), "Bearer anon-token") << "the client's own fields stay";
 }
 
 } // namespace
