@@ -429,6 +429,8 @@ void UINavigationController::popGestureChanged(UIScreenEdgePanGestureRecognizer&
         popInteraction_ = std::make_shared<UIPercentDrivenInteractiveTransition>();
         Controllers stack(viewControllers_.begin(), viewControllers_.end() - 1);
         apply(std::move(stack), true, UINavigationControllerOperation::pop, popInteraction_);
+        // The finger has already moved by the time the pan is recognised.
+        popInteraction_->update(fraction);
         break;
     }
     case UIGestureRecognizerState::changed:

@@ -7,7 +7,8 @@
 namespace UIKit {
 
 // The interaction controller that a gesture drives by fractions: update() while the finger
-// moves, then finish() or cancel(). Calls outside a transition do nothing.
+// moves (the transition's animations show that fraction), then finish() or cancel() (they run
+// on to the end or back to the start, at completionSpeed). Calls outside a transition do nothing.
 class UIPercentDrivenInteractiveTransition : public UIViewControllerInteractiveTransitioning {
 public:
     void startInteractiveTransition(const std::shared_ptr<UIViewControllerContextTransitioning>& context) override;
@@ -18,7 +19,7 @@ public:
     void cancel();
 
     double percentComplete() const { return percentComplete_; }
-    double completionSpeed() const { return completionSpeed_; }
+    double completionSpeed() const override { return completionSpeed_; }
     void setCompletionSpeed(double speed) { completionSpeed_ = speed; }
 
 private:

@@ -24,6 +24,18 @@ public:
     void setBeginTime(double beginTime) { beginTime_ = beginTime; }
     const std::optional<std::string>& keyPath() const { return keyPath_; }
     void setKeyPath(std::optional<std::string> keyPath) { keyPath_ = std::move(keyPath); }
+    // The dispatch clock's seconds when its layer took it (CACurrentMediaTime()); what it shows
+    // is read from there.
+    double addedTime() const { return addedTime_; }
+    void setAddedTime(double seconds) { addedTime_ = seconds; }
+    // Its pace: "linear" (also for none), "easeIn", "easeOut", "easeInEaseOut" or "default".
+    const std::optional<std::string>& timingFunction() const { return timingFunction_; }
+    void setTimingFunction(std::optional<std::string> name) { timingFunction_ = std::move(name); }
+    // Runs back after each run forwards; repeats this often (infinity: until it is removed).
+    bool autoreverses() const { return autoreverses_; }
+    void setAutoreverses(bool autoreverses) { autoreverses_ = autoreverses; }
+    float repeatCount() const { return repeatCount_; }
+    void setRepeatCount(float count) { repeatCount_ = count; }
 
     // Runs once, at the first stop.
     void setStopHandler(std::function<void(bool finished)> handler) { stopHandler_ = std::move(handler); }
@@ -36,6 +48,10 @@ private:
     double duration_ = 0;
     double beginTime_ = 0;
     std::optional<std::string> keyPath_;
+    double addedTime_ = 0;
+    std::optional<std::string> timingFunction_;
+    bool autoreverses_ = false;
+    float repeatCount_ = 0;
     std::function<void(bool)> stopHandler_;
     bool stopped_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "Platform/UIKit/QuartzCore/CAAnimation.hpp"
 #include "Platform/UIKit/QuartzCore/Detail/LayerRenderer.hpp"
+#include "Platform/UIKit/QuartzCore/CACurrentMediaTime.hpp"
 #include "Platform/UIKit/QuartzCore/FiniteGeometry.hpp"
 #include "Platform/UIKit/QuartzCore/LayerActions.hpp"
 #include "Platform/UIKit/QuartzCore/LayerDrawing.hpp"
@@ -210,6 +211,7 @@ void CALayer::removeFromSuperlayer() {
 
 void CALayer::addAnimation(std::shared_ptr<CAAnimation> animation, std::string key) {
     if (!animation) return;
+    animation->setAddedTime(CACurrentMediaTime());
     std::shared_ptr<CAAnimation> replaced;
     const auto at = std::find_if(animations_.begin(), animations_.end(), [&](const auto& e) { return e.first == key; });
     if (at != animations_.end()) {

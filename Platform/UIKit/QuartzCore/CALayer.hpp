@@ -93,7 +93,8 @@ public:
     void removeFromSuperlayer();
 
     // Animations by key, in the order they were added. Adding under a key that is in use removes
-    // the old animation first; a removed animation stops unfinished (didStop(false)).
+    // the old animation first; a removed animation stops unfinished (didStop(false)). The
+    // animation starts at the clock's time now (its addedTime).
     void addAnimation(std::shared_ptr<CAAnimation> animation, std::string key);
     std::shared_ptr<CAAnimation> animation(std::string_view key) const;
     std::vector<std::string> animationKeys() const;

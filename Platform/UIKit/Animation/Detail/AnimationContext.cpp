@@ -7,6 +7,7 @@
 #include "Platform/UIKit/Animation/CAKeyframeAnimation.hpp"
 #include "Platform/UIKit/Animation/CASpringAnimation.hpp"
 #include "Platform/UIKit/Animation/CATransition.hpp"
+#include "Platform/UIKit/Animation/Detail/AnimationDriver.hpp"
 #include "Platform/UIKit/Animation/Detail/AnimationGroup.hpp"
 #include "Platform/UIKit/Animation/Detail/AnimationObserver.hpp"
 #include "Platform/UIKit/Animation/Detail/LayerValues.hpp"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +53,8 @@ struct Block {
     bool recordsChanges = true; // a transition shows a snapshot of its content unless told otherwise
     bool repeats = false;
     std::shared_ptr<AnimationGroup> group;
+    // Holds the block's animations instead of the clock (an interactive transition's).
+    std::shared_ptr<AnimationDriver> driver;
     Groups timerGroups; // every group an animation of this block joined
     std::vector<Entry> entries;
     std::optional<std::pair<double, double>> keyframe; // the addKeyframe running
@@ -72,6 +76,8 @@ struct State {
     std::vector<Transaction> transactions;
     int withoutAnimation = 0;
     AnimationObserver* log = nullptr;
+    std::vector<std::shared_ptr<AnimationDriver>> driving; // innermost last
+    std::vector<std::weak_ptr<AnimationDriver>> drivers;   // every one that took animations
 };
 
 State& state() {
@@ -197,6 +203,15 @@ std::shared_ptr<CAAnimation> makeAnimation(const Block& b, CALayer& layer, std::
     return animation;
 }
 
+const char* timingFunctionName(UIViewAnimationOptions options) {
+    switch ((options.rawValue & curveMask) >> 16) {
+    case 1: return "easeIn";
+    case 2: return "easeOut";
+    case 3: return "linear";
+    default: return "easeInEaseOut";
+    }
+}
+
 // Puts the animation on the layer for the block, with its record in the log.
 size_t addToBlock(Block& b, CALayer& layer, std::string key, std::shared_ptr<CAAnimation> animation,
                   AnimationObserver::Kind kind) {
@@ -204,6 +219,14 @@ size_t addToBlock(Block& b, CALayer& layer, std::string key, std::shared_ptr<CAA
     animation->setDuration(b.p.duration);
     animation->setBeginTime(b.p.delay);
     animation->setKeyPath(key);
+    const uint64_t flags =
+        b.p.kind == AnimationContext::Kind::keyframes ? b.p.keyframeOptions.rawValue : b.p.options.rawValue;
+    if (b.p.kind == AnimationContext::Kind::basic || b.p.kind == AnimationContext::Kind::transition) {
+        animation->setTimingFunction(timingFunctionName(b.p.options));
+    }
+    animation->setAutoreverses((flags & autoreverseBit) != 0);
+    if (b.repeats) animation->setRepeatCount(std::numeric_limits<float>::infinity());
+    if (b.driver) b.driver->hold(animation);
     Groups groups = transactionGroups(s);
     groups.insert(groups.begin(), b.group);
     attach(*animation, groups, b.repeats);
@@ -259,6 +282,7 @@ void startImplicitAction(CALayer& layer, std::string_view key) {
     animation->setFromValue(layerValue(layer, key));
     animation->setDuration(duration);
     animation->setKeyPath(std::string(key));
+    animation->setTimingFunction("default");
     Groups groups = transactionGroups(s);
     attach(*animation, groups, false);
     layer.addAnimation(animation, std::string(key));
@@ -312,7 +336,14 @@ void endBlock(Block& b) {
         Running running;
         running.reserve(b.entries.size());
         for (Entry& e : b.entries) running.emplace_back(std::move(e.layer), std::move(e.animation));
-        scheduleEnd(b.p.delay + b.p.duration * (reverses ? 2 : 1), std::move(running), std::move(b.timerGroups));
+        if (b.driver) {
+            // They end with the transition that holds them, finished or cancelled.
+            b.driver->whenEnded([running = std::move(running), keepAlive = std::move(b.timerGroups)] {
+                finishRunning(running);
+            });
+        } else {
+            scheduleEnd(b.p.delay + b.p.duration * (reverses ? 2 : 1), std::move(running), std::move(b.timerGroups));
+        }
     }
     b.group->seal();
 }
@@ -372,6 +403,7 @@ void AnimationContext::run(const Parameters& p, const std::function<void()>& ani
     b.recordsChanges = b.p.kind != Kind::transition || b.p.options.contains(UIViewAnimationOptions::allowAnimatedContent());
     b.repeats = (flags & repeatBit) != 0;
     b.group = std::make_shared<AnimationGroup>(std::move(completion));
+    if (!s.driving.empty()) b.driver = s.driving.back();
 
     if (AnimationObserver* log = s.log) {
         AnimationObserver::Block entry;
@@ -497,6 +529,40 @@ void AnimationContext::setCompletionBlock(std::function<void()> completion) {
     if (t.group) t.group->seal();
     t.group = completion ? std::make_shared<AnimationGroup>([completion = std::move(completion)](bool) { completion(); })
                          : nullptr;
+}
+
+void AnimationContext::runDriven(const std::shared_ptr<AnimationDriver>& driver, const std::function<void()>& actions) {
+    checkMainThread();
+    State& s = state();
+    if (!driver) {
+        if (actions) actions();
+        return;
+    }
+    std::erase_if(s.drivers, [](const std::weak_ptr<AnimationDriver>& d) { return d.expired(); });
+    const bool known = std::any_of(s.drivers.begin(), s.drivers.end(),
+                                   [&](const std::weak_ptr<AnimationDriver>& d) { return d.lock() == driver; });
+    if (!known) s.drivers.push_back(driver);
+    s.driving.push_back(driver);
+    if (actions) actions();
+    s.driving.pop_back();
+}
+
+void AnimationContext::afterAnimation(double duration, std::function<void()> action) {
+    checkMainThread();
+    State& s = state();
+    if (!action) return;
+    if (!s.driving.empty()) {
+        s.driving.back()->whenEnded(std::move(action));
+        return;
+    }
+    Dispatch::DispatchQueue::main().asyncAfter(Dispatch::DispatchTime::now() + sanitized(duration), std::move(action));
+}
+
+std::shared_ptr<AnimationDriver> AnimationContext::driverOf(const CAAnimation& animation) {
+    for (const auto& weak : state().drivers) {
+        if (auto driver = weak.lock(); driver && driver->holds(animation)) return driver;
+    }
+    return nullptr;
 }
 
 AnimationObserver* AnimationContext::installObserver(AnimationObserver* observer) {

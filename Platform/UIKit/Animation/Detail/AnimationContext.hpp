@@ -4,15 +4,18 @@
 #include "Platform/UIKit/View/UIViewAnimationOptions.hpp"
 
 #include <functional>
+#include <memory>
 #include <string_view>
 
 namespace UIKit {
+class CAAnimation;
 class CALayer;
 class UIView;
 } // namespace UIKit
 
 namespace UIKit::detail {
 
+class AnimationDriver;
 class AnimationObserver;
 
 // The main thread's animation state: the stack of running view animation blocks, the open layer
@@ -42,6 +45,13 @@ public:
     // Inside a keyframe block: the block's changes make one key frame. Elsewhere the block just runs.
     static void runKeyframe(double relativeStartTime, double relativeDuration, const std::function<void()>& animations);
     static void runWithoutAnimation(const std::function<void()>& actions);
+    // The view animations begun inside join the driver: they run on its time, not the clock's.
+    static void runDriven(const std::shared_ptr<AnimationDriver>& driver, const std::function<void()>& actions);
+    // Runs the action when an animation of the duration begun now ends: on the clock, or at the
+    // end of the driver of runDriven.
+    static void afterAnimation(double duration, std::function<void()> action);
+    // The driver that holds the animation; none for one that runs on the clock.
+    static std::shared_ptr<AnimationDriver> driverOf(const CAAnimation& animation);
 
     static void willChange(CALayer& layer, std::string_view key);
 

@@ -1,7 +1,6 @@
 #include "Platform/UIKit/Controllers/Detail/BlockTransitionAnimator.hpp"
 
-#include "Platform/Dispatch/DispatchQueue.hpp"
-#include "Platform/Dispatch/DispatchTime.hpp"
+#include "Platform/UIKit/Animation/Detail/AnimationContext.hpp"
 #include "Platform/UIKit/Controllers/UIViewControllerContextTransitioning.hpp"
 #include "Platform/UIKit/View/UIView.hpp"
 
@@ -28,9 +27,13 @@ void BlockTransitionAnimator::animateTransition(const std::shared_ptr<UIViewCont
         return;
     }
     UIView::animate(duration_, run);
-    // The clock ends the transition, also when the block changed nothing animatable.
-    Dispatch::DispatchQueue::main().asyncAfter(Dispatch::DispatchTime::now() + duration_, [context] {
-        context->completeTransition(!context->transitionWasCancelled());
+    // The animation's end (on the clock, or when an interaction lets it go) ends the transition,
+    // also when the block changed nothing animatable.
+    detail::AnimationContext::afterAnimation(duration_, [context, animations = animations_] {
+        const bool cancelled = context->transitionWasCancelled();
+        // A cancelled interaction ran back to the start on screen; the model goes there too.
+        if (cancelled && animations) UIView::performWithoutAnimation([&] { animations(*context); });
+        context->completeTransition(!cancelled);
     });
 }
 

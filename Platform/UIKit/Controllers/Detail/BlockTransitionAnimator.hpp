@@ -10,8 +10,9 @@ namespace UIKit::detail {
 // The platform's own animation of a transition: `animations` runs in a view animation of the
 // duration (without animation when the transition is not animated), and the transition completes
 // when the duration has passed on the dispatch clock (at once when not animated), whatever the
-// block changed. `animations` may look at transitionWasCancelled() to run backwards; `prepare`
-// runs first, without animation, to put the views where the animation starts.
+// block changed. `animations` may look at transitionWasCancelled() to run backwards: a cancelled
+// transition runs it once more at its end, without animation, so that the views are where they
+// started. `prepare` runs first, without animation, to put the views where the animation starts.
 class BlockTransitionAnimator final : public UIViewControllerAnimatedTransitioning {
 public:
     using Animations = std::function<void(UIViewControllerContextTransitioning& context)>;

@@ -1,21 +1,17 @@
 #include "Platform/UIKit/Controllers/Detail/ControllerTransition.hpp"
 
-#include "Platform/Dispatch/DispatchTime.hpp"
+#include "Platform/UIKit/Animation/Detail/AnimationContext.hpp"
+#include "Platform/UIKit/Animation/Detail/AnimationDriver.hpp"
 #include "Platform/UIKit/Controllers/UIViewController.hpp"
 #include "Platform/UIKit/Controllers/UIViewControllerAnimatedTransitioning.hpp"
 #include "Platform/UIKit/Controllers/UIViewControllerInteractiveTransitioning.hpp"
+#include "Platform/UIKit/QuartzCore/CACurrentMediaTime.hpp"
 #include "Platform/UIKit/View/UIView.hpp"
 
 #include <algorithm>
 #include <utility>
 
 namespace UIKit::detail {
-
-namespace {
-
-double nowSeconds() { return static_cast<double>(Dispatch::DispatchTime::now().uptimeNanoseconds()) / 1e9; }
-
-} // namespace
 
 ControllerTransition::ControllerTransition(Key, Setup setup)
     : setup_(std::move(setup)), interactive_(setup_.interactionController && setup_.animated) {}
@@ -63,7 +59,10 @@ void ControllerTransition::start() {
     selfHold_ = shared_from_this();
     const auto keep = selfHold_;
     if (interactive_) {
-        setup_.interactionController->startInteractiveTransition(keep);
+        // The animation runs now, held at the interaction's fraction until it ends.
+        driver_ = std::make_shared<AnimationDriver>(transitionDuration());
+        AnimationContext::runDriven(driver_, [this] { runAnimation(); });
+        if (!ended_) setup_.interactionController->startInteractiveTransition(keep);
         return;
     }
     runAnimation();
@@ -72,7 +71,7 @@ void ControllerTransition::start() {
 void ControllerTransition::runAnimation() {
     if (animationRunning_ || ended_) return;
     animationRunning_ = true;
-    animationStart_ = nowSeconds();
+    animationStart_ = CACurrentMediaTime();
     const auto keep = shared_from_this();
     if (setup_.animator) {
         setup_.animator->animateTransition(keep);
@@ -91,7 +90,12 @@ void ControllerTransition::runAlongside(std::vector<Block> blocks) {
             if (block) block(context);
         }
     };
-    const double remaining = std::max(0.0, transitionDuration() - (nowSeconds() - animationStart_));
+    if (driver_ && !driver_->hasEnded()) {
+        // On the interaction's time: the whole duration, wherever the finger is.
+        AnimationContext::runDriven(driver_, [&] { UIView::animate(driver_->duration(), run); });
+        return;
+    }
+    const double remaining = std::max(0.0, transitionDuration() - (CACurrentMediaTime() - animationStart_));
     if (!setup_.animated || remaining <= 0) {
         UIView::performWithoutAnimation(run);
     } else {
@@ -102,12 +106,19 @@ void ControllerTransition::runAlongside(std::vector<Block> blocks) {
 void ControllerTransition::updateInteractiveTransition(double percentComplete) {
     if (!interactive_) return;
     percentComplete_ = std::clamp(percentComplete, 0.0, 1.0);
+    if (driver_) driver_->setFraction(percentComplete_);
+}
+
+double ControllerTransition::completionSpeed() const {
+    const double speed = setup_.interactionController ? setup_.interactionController->completionSpeed() : 1;
+    return speed > 0 ? speed : 1;
 }
 
 void ControllerTransition::finishInteractiveTransition() {
     if (!interactive_) return;
     interactive_ = false;
     percentComplete_ = 1;
+    if (driver_) driver_->finish(completionSpeed());
     runAnimation();
 }
 
@@ -115,6 +126,7 @@ void ControllerTransition::cancelInteractiveTransition() {
     if (!interactive_) return;
     interactive_ = false;
     cancelled_ = true;
+    if (driver_) driver_->cancel(completionSpeed());
     runAnimation();
 }
 

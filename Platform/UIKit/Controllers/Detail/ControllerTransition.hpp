@@ -14,14 +14,17 @@ class UIViewControllerInteractiveTransitioning;
 
 namespace UIKit::detail {
 
+class AnimationDriver;
+
 // One transition between controllers (a presentation, a dismissal, a push or pop of a
 // container, a size change): its context for the animation and interaction controllers and its
 // coordinator for the controllers taking part, on the dispatch clock.
 //
 // start() runs the animation controller's animateTransition (and the alongside animations, in
-// an animation of the same duration); an interactive transition hands the context to the
-// interaction controller instead, and the animation runs when the interaction finishes or is
-// cancelled. When the animation controller calls completeTransition, the coordinator's
+// an animation of the same duration). An interactive transition runs them too, then hands the
+// context to the interaction controller: its animations are held at the reported fraction
+// (what they show follows the finger) and run on from there when the interaction finishes, or
+// back to the start when it is cancelled, in the time left at the interaction's completion speed. When the animation controller calls completeTransition, the coordinator's
 // owner's `willEnd` runs, the completions run (isCancelled() true for a cancelled one), the participants lose the
 // coordinator, the owner's `didEnd` runs, then animationEnded. A transition that is not
 // animated runs all of it inside start(), alongside blocks without animation. A transition is
@@ -98,10 +101,13 @@ public:
 private:
     void runAnimation();
     void runAlongside(std::vector<Block> blocks);
+    double completionSpeed() const;
 
     Setup setup_;
     // Alive from start() until it completes, as the platform keeps a running transition.
     std::shared_ptr<ControllerTransition> selfHold_;
+    // The time of an interactive transition's animations.
+    std::shared_ptr<AnimationDriver> driver_;
     std::vector<Block> alongside_;
     std::vector<Block> completions_;
     double animationStart_ = 0;

@@ -113,6 +113,7 @@ TEST_F(TransitionCoordinatorTests, AnInteractiveTransitionReportsItsProgressAndE
                              });
     };
     container->pending = b;
+    container->completionSpeed = 2;
     UIKit::Testing::touchDown(*window, {10, 300});
     UIKit::Testing::touchMove(*window, {40, 300});
     UIKit::Testing::touchMove(*window, {85, 300});
@@ -120,8 +121,9 @@ TEST_F(TransitionCoordinatorTests, AnInteractiveTransitionReportsItsProgressAndE
     EXPECT_TRUE(coordinator->isInteractive());
     EXPECT_TRUE(coordinator->initiallyInteractive());
     EXPECT_NEAR(coordinator->percentComplete(), 75.0 / 375.0, 1e-9);
-    EXPECT_EQ(*log, (Log{"B.didLoad", "A.willDisappear(animated)", "B.willAppear(animated)"}))
-        << "the animation waits for the interaction to end";
+    EXPECT_EQ(*log, (Log{"B.didLoad", "A.willDisappear(animated)", "B.willAppear(animated)",
+                         "alongside interactive=1"}))
+        << "the animation runs from the start, held where the finger is";
 
     // Time passing while the finger is down ends nothing.
     pass(1);
@@ -130,9 +132,11 @@ TEST_F(TransitionCoordinatorTests, AnInteractiveTransitionReportsItsProgressAndE
     UIKit::Testing::touchUp(*window, {85, 300});
     EXPECT_TRUE(coordinator->isCancelled());
     EXPECT_FALSE(coordinator->isInteractive());
-    EXPECT_EQ(*log, (Log{"alongside interactive=0"}));
-    log->clear();
-    pass(0.35);
+    // Back from a fifth of the way, twice as fast as it came.
+    const double back = 75.0 / 375.0 * 0.35 / 2;
+    pass(back - 0.001);
+    EXPECT_TRUE(log->empty()) << "it runs back from there";
+    pass(0.001);
     EXPECT_EQ(*log, (Log{"completion cancelled=1 interactive=0", "B.willDisappear(animated)",
                          "B.didDisappear(animated)", "A.willAppear(animated)", "A.didAppear(animated)"}));
     EXPECT_FALSE(coordinator->animate(nullptr, [&](Context) { log->push_back("too late"); }));

@@ -76,6 +76,8 @@ public:
 
     std::shared_ptr<UIKit::UIViewController> current;
     std::shared_ptr<UIKit::UIViewController> pending;
+    // Of the interactive transitions it starts.
+    double completionSpeed = 1;
 
 private:
     void panned(UIKit::UIGestureRecognizer& recognizer) {
@@ -85,6 +87,7 @@ private:
         switch (pan.state()) {
         case UIKit::UIGestureRecognizerState::began:
             interaction_ = std::make_shared<UIKit::UIPercentDrivenInteractiveTransition>();
+            interaction_->setCompletionSpeed(completionSpeed);
             if (pending) show(std::exchange(pending, nullptr), true, interaction_);
             break;
         case UIKit::UIGestureRecognizerState::changed:
