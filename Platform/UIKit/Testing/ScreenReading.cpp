@@ -1,6 +1,7 @@
 #include "Platform/UIKit/Testing/ScreenReading.hpp"
 
 #include "Platform/Foundation/Text/TextUtilities.hpp"
+#include "Platform/UIKit/Animation/LayerPresentation.hpp"
 #include "Platform/UIKit/Controls/UIImageView.hpp"
 #include "Platform/UIKit/Controls/UILabel.hpp"
 #include "Platform/UIKit/Controls/UITextField.hpp"
@@ -25,14 +26,23 @@ using CoreGraphics::CGRect;
 // Below this a view takes no touches and shows nothing, compared at the layer's precision.
 constexpr float invisibleOpacity = 0.01f;
 
-// The screen's view of one layer or view: the values it is presented with.
-float shownOpacity(const CALayer& layer) { return layer.opacity(); }
+// What the screen shows of a layer or view: its presented values, an animation in flight at its
+// current point.
+float shownOpacity(const CALayer& layer) { return LayerPresentation(layer).opacity(); }
 bool shownHidden(const CALayer& layer) { return layer.isHidden(); }
-CGRect shownFrameInWindow(const UIView& view) { return view.convert(view.bounds(), static_cast<const UIView*>(nullptr)); }
+CGRect shownFrameInWindow(const UIView& view) { return LayerPresentation(view.layer()).frameInWindow(); }
+// From the window's coordinates into the view's, through where the view shows (a translation and
+// a scale of its bounds, which is what transitions move views by).
 CGPoint shownPointIn(const UIView& view, CGPoint windowPoint) {
-    return view.convertFrom(windowPoint, static_cast<const UIView*>(nullptr));
+    const CGRect shown = shownFrameInWindow(view);
+    const CGRect bounds = LayerPresentation(view.layer()).bounds();
+    const double sx = shown.size.width > 0 ? bounds.size.width / shown.size.width : 1;
+    const double sy = shown.size.height > 0 ? bounds.size.height / shown.size.height : 1;
+    return {bounds.origin.x + (windowPoint.x - shown.origin.x) * sx, bounds.origin.y + (windowPoint.y - shown.origin.y) * sy};
 }
-const CGColorRef& shownBackgroundColor(const CALayer& layer) { return layer.backgroundColor(); }
+CGColorRef shownBackgroundColor(const CALayer& layer) { return LayerPresentation(layer).backgroundColor(); }
+CGRect shownFrame(const CALayer& layer) { return LayerPresentation(layer).frame(); }
+CGRect shownBounds(const CALayer& layer) { return LayerPresentation(layer).bounds(); }
 
 std::uint8_t channel(double value) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0, 1.0) * 255));
@@ -98,7 +108,7 @@ CGRect windowBounds(const UIWindow& window) {
 
 // Where the point falls along a gradient layer's axis, in 0...1.
 double gradientPosition(const CAGradientLayer& layer, CGPoint local) {
-    const CGRect bounds = layer.bounds();
+    const CGRect bounds = shownBounds(layer);
     if (bounds.size.width <= 0 || bounds.size.height <= 0) return 0;
     const CGPoint unit{(local.x - bounds.origin.x) / bounds.size.width, (local.y - bounds.origin.y) / bounds.size.height};
     const CGPoint start = layer.startPoint();
@@ -157,11 +167,11 @@ void paintAt(const CALayer& layer, CGPoint windowPoint, CGPoint superPoint, floa
     if (const UIView* view = layer.delegateView()) {
         local = shownPointIn(*view, windowPoint);
     } else {
-        const CGRect frame = layer.frame();
-        const CGRect bounds = layer.bounds();
+        const CGRect frame = shownFrame(layer);
+        const CGRect bounds = shownBounds(layer);
         local = {superPoint.x - frame.origin.x + bounds.origin.x, superPoint.y - frame.origin.y + bounds.origin.y};
     }
-    const bool inside = layer.bounds().contains(local);
+    const bool inside = shownBounds(layer).contains(local);
     if (inside) {
         if (auto color = componentsOf(shownBackgroundColor(layer))) paint.over(*color, shown);
         if (const auto* gradient = dynamic_cast<const CAGradientLayer*>(&layer)) {
