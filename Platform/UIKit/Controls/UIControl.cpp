@@ -135,9 +135,13 @@ void UIControl::touchesEnded(const UITouchSet& touches, const UIEvent* event) {
     if (wasTracking) endTracking(touch, event);
     setHighlighted(false);
     if (!enabled_) return;
-    Event events = inside ? Event::touchUpInside() : Event::touchUpOutside();
-    if (inside && sendsPrimaryActionOnTouchUpInside()) events.insert(Event::primaryActionTriggered());
-    sendActions(events, event);
+    sendActions(inside ? touchUpInsideEvents() : Event::touchUpOutside(), event);
+}
+
+UIControl::Event UIControl::touchUpInsideEvents() const {
+    Event events = Event::touchUpInside();
+    if (sendsPrimaryActionOnTouchUpInside()) events.insert(Event::primaryActionTriggered());
+    return events;
 }
 
 void UIControl::touchesCancelled(const UITouchSet& touches, const UIEvent* event) {

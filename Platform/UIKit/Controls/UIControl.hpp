@@ -162,6 +162,9 @@ public:
 
     // Sends the actions of every registered pair whose events meet these, in the order added.
     void sendActions(Event events);
+    // What a release inside sends: touchUpInside, with primaryActionTriggered for controls whose
+    // release inside is their primary action.
+    Event touchUpInsideEvents() const;
     // sendAction(_:to:for:): to a target that answers it by name, or with no target along the
     // responder chain; a target that does not answer is left alone.
     virtual void sendAction(const Selector& action, const std::shared_ptr<UIResponder>& target, const UIEvent* event);

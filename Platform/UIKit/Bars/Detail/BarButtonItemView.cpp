@@ -7,6 +7,7 @@
 #include "Platform/UIKit/Text/NSAttributedStringKey.hpp"
 #include "Platform/UIKit/Fonts/UIFont.hpp"
 #include "Platform/UIKit/View/Make.hpp"
+#include "Platform/UIKit/View/UILargeContentViewerInteraction.hpp"
 
 #include <algorithm>
 
@@ -35,6 +36,10 @@ void BarButtonItemView::setUp() {
         indicatorView_ = make<UIImageView>();
         addSubview(indicatorView_);
     }
+    // Bar text does not grow with the text size; at accessibility sizes a long press shows it.
+    setShowsLargeContentViewer(true);
+    setScalesLargeContentImage(true);
+    addInteraction(std::make_shared<UILargeContentViewerInteraction>());
     addTarget(std::static_pointer_cast<BarButtonItemView>(shared_from_this()), Selector("barButtonItemTapped:"),
               &BarButtonItemView::tapped, UIControlEvent::touchUpInside());
     std::weak_ptr<BarButtonItemView> weakSelf = std::static_pointer_cast<BarButtonItemView>(shared_from_this());
@@ -141,6 +146,16 @@ void BarButtonItemView::willMoveToWindow(const std::shared_ptr<UIWindow>& newWin
 void BarButtonItemView::tintColorDidChange() {
     UIControl::tintColorDidChange();
     if (label_) refresh();
+}
+
+std::optional<std::string> BarButtonItemView::largeContentTitle() const {
+    if (std::optional<std::string> title = UIControl::largeContentTitle()) return title;
+    return shownTitle();
+}
+
+std::shared_ptr<const UIImage> BarButtonItemView::largeContentImage() const {
+    if (std::shared_ptr<const UIImage> image = UIControl::largeContentImage()) return image;
+    return item_->image();
 }
 
 void BarButtonItemView::tapped() {

@@ -44,6 +44,9 @@ public:
     void setHighlighted(bool highlighted) override;
     void willMoveToWindow(const std::shared_ptr<UIWindow>& newWindow) override;
     void tintColorDidChange() override;
+    // The item's title and image unless the view was given its own.
+    std::optional<std::string> largeContentTitle() const override;
+    std::shared_ptr<const UIImage> largeContentImage() const override;
 
 protected:
     void setUp() override;

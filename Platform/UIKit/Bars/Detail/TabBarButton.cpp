@@ -7,6 +7,7 @@
 #include "Platform/UIKit/Text/NSAttributedStringKey.hpp"
 #include "Platform/UIKit/Fonts/UIFont.hpp"
 #include "Platform/UIKit/View/Make.hpp"
+#include "Platform/UIKit/View/UILargeContentViewerInteraction.hpp"
 
 #include <algorithm>
 
@@ -27,6 +28,10 @@ void TabBarButton::setUp() {
     label_->setFont(UIFont::systemFont(10, UIFont::Weight::medium()));
     addSubview(imageView_);
     addSubview(label_);
+    // Tab titles do not grow with the text size; at accessibility sizes a long press shows them.
+    setShowsLargeContentViewer(true);
+    setScalesLargeContentImage(true);
+    addInteraction(std::make_shared<UILargeContentViewerInteraction>());
     const auto self = std::static_pointer_cast<TabBarButton>(shared_from_this());
     addTarget(self, Selector("tabBarButtonTapped:"), &TabBarButton::tapped, UIControlEvent::touchUpInside());
     std::weak_ptr<TabBarButton> weakSelf = self;
@@ -75,6 +80,16 @@ void TabBarButton::layoutSubviews() {
 void TabBarButton::willMoveToWindow(const std::shared_ptr<UIWindow>& newWindow) {
     UIControl::willMoveToWindow(newWindow);
     for (const std::string& property : item_->explicitAppearanceProperties()) noteExplicitValue(property);
+}
+
+std::optional<std::string> TabBarButton::largeContentTitle() const {
+    if (std::optional<std::string> title = UIControl::largeContentTitle()) return title;
+    return item_->title();
+}
+
+std::shared_ptr<const UIImage> TabBarButton::largeContentImage() const {
+    if (std::shared_ptr<const UIImage> image = UIControl::largeContentImage()) return image;
+    return imageView_->image();
 }
 
 void TabBarButton::tapped() {

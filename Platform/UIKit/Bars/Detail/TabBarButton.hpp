@@ -27,6 +27,9 @@ public:
     void refresh();
     void layoutSubviews() override;
     void willMoveToWindow(const std::shared_ptr<UIWindow>& newWindow) override;
+    // The item's title and shown image unless the view was given its own.
+    std::optional<std::string> largeContentTitle() const override;
+    std::shared_ptr<const UIImage> largeContentImage() const override;
 
 protected:
     void setUp() override;

@@ -1,0 +1,112 @@
+#include "Platform/UIKit/Controls/Detail/LargeContentViewerPresenter.hpp"
+
+#include "Platform/UIKit/Controls/Detail/LargeContentViewerHUD.hpp"
+#include "Platform/UIKit/Controls/UIControl.hpp"
+#include "Platform/UIKit/Gestures/UILongPressGestureRecognizer.hpp"
+#include "Platform/UIKit/View/Make.hpp"
+#include "Platform/UIKit/View/UILargeContentViewerInteraction.hpp"
+#include "Platform/UIKit/View/UITouch.hpp"
+#include "Platform/UIKit/View/UIView.hpp"
+#include "Platform/UIKit/View/UIWindow.hpp"
+
+#include <algorithm>
+
+namespace UIKit::detail {
+
+namespace {
+
+bool hasLargeContentViewerInteraction(const UIView& view) {
+    const auto& interactions = view.interactions();
+    return std::any_of(interactions.begin(), interactions.end(), [](const auto& interaction) {
+        return dynamic_cast<const UILargeContentViewerInteraction*>(interaction.get()) != nullptr;
+    });
+}
+
+bool liesInLargeContentViewerInteraction(const UIView& view) {
+    for (std::shared_ptr<const UIView> at = std::static_pointer_cast<const UIView>(view.shared_from_this()); at;
+         at = at->superview()) {
+        if (hasLargeContentViewerInteraction(*at)) return true;
+    }
+    return false;
+}
+
+// The item under a point of the window: the hit view or the nearest ancestor that shows large
+// content and lies in a view with the interaction, so that the finger finds the items of other
+// interactions too.
+std::shared_ptr<UIView> itemAt(UIWindow& window, CoreGraphics::CGPoint pointInWindow) {
+    for (std::shared_ptr<UIView> view = window.hitTest(pointInWindow, nullptr); view; view = view->superview()) {
+        if (view->showsLargeContentViewer() && liesInLargeContentViewerInteraction(*view)) return view;
+    }
+    return nullptr;
+}
+
+// The viewer is for text sizes that the controls' own text does not follow all the way.
+bool isAtAccessibilityTextSize(const UIWindow& window) {
+    return window.traitCollection().preferredContentSizeCategory.isAccessibilityCategory();
+}
+
+} // namespace
+
+LargeContentViewerPresenter::LargeContentViewerPresenter() = default;
+// A view that goes while its viewer is up takes the viewer with it.
+LargeContentViewerPresenter::~LargeContentViewerPresenter() {
+    if (hud_) hud_->hide();
+}
+
+std::shared_ptr<LargeContentViewerPresenter> LargeContentViewerPresenter::make() {
+    std::shared_ptr<LargeContentViewerPresenter> presenter(new LargeContentViewerPresenter());
+    presenter->press_ = UIKit::make<UILongPressGestureRecognizer>();
+    presenter->press_->setDelegate(presenter);
+    presenter->press_->addTarget(presenter, &LargeContentViewerPresenter::pressDidChange);
+    presenter->hud_ = UIKit::make<LargeContentViewerHUD>();
+    return presenter;
+}
+
+void LargeContentViewerPresenter::attach(UIView& view) { view.addGestureRecognizer(press_); }
+
+void LargeContentViewerPresenter::detach(UIView& view) {
+    view.removeGestureRecognizer(press_);
+    hud_->hide();
+    shownItem_.reset();
+}
+
+bool LargeContentViewerPresenter::gestureRecognizerShouldReceive(UIGestureRecognizer& recognizer, const UITouch& touch) {
+    const std::shared_ptr<UIView> view = recognizer.view();
+    const std::shared_ptr<UIWindow> window = view ? view->window() : nullptr;
+    return window && isAtAccessibilityTextSize(*window) && itemAt(*window, touch.locationInWindow());
+}
+
+bool LargeContentViewerPresenter::gestureRecognizerShouldBegin(UIGestureRecognizer& recognizer) {
+    const std::shared_ptr<UIView> view = recognizer.view();
+    const std::shared_ptr<UIWindow> window = view ? view->window() : nullptr;
+    return window && isAtAccessibilityTextSize(*window) && itemAt(*window, recognizer.location(nullptr));
+}
+
+void LargeContentViewerPresenter::pressDidChange(UIGestureRecognizer& recognizer) {
+    const std::shared_ptr<UIView> view = recognizer.view();
+    const std::shared_ptr<UIWindow> window = view ? view->window() : nullptr;
+    const UIGestureRecognizerState state = recognizer.state();
+    if (!window || state == UIGestureRecognizerState::cancelled || state == UIGestureRecognizerState::failed) {
+        hud_->hide();
+        shownItem_.reset();
+        return;
+    }
+    const std::shared_ptr<UIView> item = itemAt(*window, recognizer.location(nullptr));
+    if (state == UIGestureRecognizerState::ended) {
+        hud_->hide();
+        shownItem_.reset();
+        // The lift is the item's tap: the control's touch was cancelled when the viewer showed.
+        if (auto* control = dynamic_cast<UIControl*>(item.get()); control && control->isEnabled()) {
+            control->sendActions(control->touchUpInsideEvents());
+        }
+        return;
+    }
+    // Between items the last one stays up, so the preview does not flicker on the gaps.
+    if (!item) return;
+    if (item != shownItem_.lock() || state == UIGestureRecognizerState::began) {
+        shownItem_ = item;
+        hud_->show(*item, *window);
+    }
+}
+
+} // namespace UIKit::detail
