@@ -20,7 +20,7 @@ namespace {
 // A sum within this much of the larger of its parts is cancellation: exactly zero.
 constexpr double cancellation = 1e-12;
 // A pivot element this small against its row is rounding noise.
-constexpr double pivotTolerance = 1e-12;
+constexpr double pivotTolerance = 1e-9;
 
 bool cancels(double sum, double a, double b) {
     return std::fabs(sum) <= cancellation * std::max(std::fabs(a), std::fabs(b));
@@ -30,6 +30,12 @@ bool cancels(double sum, double a, double b) {
 
 // How far a sum of constants may drift from the exact sum, relative to its parts.
 constexpr double driftTolerance = 1e-9;
+// How far a required constraint may miss at the solution, relative to the size of its terms.
+constexpr double residualTolerance = 1e-10;
+// A pivot this small in an equation scaled to its largest coefficient: the basis is singular.
+constexpr double singularTolerance = 1e-11;
+// A pivot that scales its row's numbers by more than this makes the rows worth checking.
+constexpr double growthLimit = 8;
 
 bool isPivotable(SymbolKind kind) { return kind == SymbolKind::slack || kind == SymbolKind::error; }
 
@@ -446,8 +452,8 @@ void SolverEngine::objectiveSubstitute(Symbol entering, const Row& row) {
 }
 
 // Whether candidate's costs over its coefficient come lexicographically before best's.
-bool SolverEngine::cheaperRatio(Symbol candidate, double candidateCoefficient, Symbol best,
-                                double bestCoefficient) const {
+bool SolverEngine::cheaperRatio(Symbol candidate, double candidateCoefficient, Symbol best, double bestCoefficient,
+                                bool bland) const {
     const std::vector<Cost>& mine = objective_[candidate];
     const std::vector<Cost>& theirs = objective_[best];
     auto a = mine.begin();
@@ -464,6 +470,10 @@ bool SolverEngine::cheaperRatio(Symbol candidate, double candidateCoefficient, S
         if (cancels(x - y, x, y)) continue;
         return x < y;
     }
+    // A tie goes to the larger element, which keeps the tableau's numbers small; Bland's rule takes
+    // the lowest symbol instead, which cannot cycle.
+    if (!bland && candidateCoefficient > bestCoefficient * (1 + 1e-9)) return true;
+    if (!bland && bestCoefficient > candidateCoefficient * (1 + 1e-9)) return false;
     return candidate < best;
 }
 
@@ -482,6 +492,8 @@ void SolverEngine::pivot(Symbol entering, Symbol leaving) {
     touchRow(slot);
     Row& row = rows_[slot];
     const double factor = row.coefficientOf(entering);
+    // A pivot that multiplies the row's numbers by a large factor is where rounding grows.
+    if (!suspect_) suspect_ = std::max(1.0, largestCell(row)) > growthLimit * std::fabs(factor);
     // Solve `leaving = c + a*entering + rest` for entering.
     mergeBuffer_.clear();
     mergeBuffer_.reserve(row.cells.size());
@@ -647,7 +659,7 @@ bool SolverEngine::dualOptimize() {
                 !significant(cell.coefficient, row)) {
                 continue;
             }
-            if (!found || cheaperRatio(cell.symbol, cell.coefficient, entering, enteringCoefficient)) {
+            if (!found || cheaperRatio(cell.symbol, cell.coefficient, entering, enteringCoefficient, pivots > budget)) {
                 entering = cell.symbol;
                 enteringCoefficient = cell.coefficient;
                 found = true;
@@ -875,6 +887,176 @@ double SolverEngine::valueOf(const Variable& variable) {
     return values_[it->second.symbol];
 }
 
+// MARK: - Refactorisation
+
+// Whether every required constraint holds at the current values, against its own terms rather
+// than the rows pivots made of it.
+bool SolverEngine::requiredHold() {
+    if (valuesDirty_) computeValues();
+    for (const auto& [id, tag] : constraints_) {
+        if (!tag.required) continue;
+        double sum = tag.constant;
+        double size = std::fabs(tag.constant);
+        for (const Term& term : tag.constraint.expression().terms()) {
+            auto it = externals_.find(term.variable.id());
+            const double part = term.coefficient * (it == externals_.end() ? 0.0 : values_[it->second.symbol]);
+            sum += part;
+            size += std::fabs(part);
+        }
+        const double allowed = residualTolerance * (1 + size);
+        const double value = tag.sign * sum;
+        const bool holds = tag.constraint.relation() == Relation::equal ? std::fabs(value) <= allowed : value >= -allowed;
+        if (!holds) return false;
+    }
+    return true;
+}
+
+// Every row and the objective computed again from the constraints for the basis as it stands, so
+// that numbers pivots let drift or grow are replaced by ones within rounding of the input. False,
+// with nothing changed, when the basis does not solve the constraints.
+bool SolverEngine::refactor() {
+    std::vector<const Tag*> tags;
+    tags.reserve(constraints_.size());
+    for (const auto& entry : constraints_) tags.push_back(&entry.second);
+    std::sort(tags.begin(), tags.end(), [](const Tag* a, const Tag* b) { return a->sequence < b->sequence; });
+
+    std::vector<std::int32_t> columnOf(symbols_.size(), -1);
+    std::vector<Symbol> columns;
+    auto column = [&](Symbol symbol) {
+        if (columnOf[symbol] < 0) {
+            columnOf[symbol] = static_cast<std::int32_t>(columns.size());
+            columns.push_back(symbol);
+        }
+        return static_cast<std::size_t>(columnOf[symbol]);
+    };
+    for (const Tag* tag : tags) {
+        for (const Term& term : tag->constraint.expression().terms()) column(externals_.at(term.variable.id()).symbol);
+        column(tag->marker);
+        column(tag->other);
+    }
+    const std::size_t width = columns.size() + 1; // the last entry is the constant
+    const std::size_t height = tags.size();
+    std::vector<double> matrix(height * width, 0.0);
+    auto at = [&](std::size_t row, std::size_t col) -> double& { return matrix[row * width + col]; };
+    for (std::size_t i = 0; i < height; ++i) {
+        const Tag& tag = *tags[i];
+        for (const Term& term : tag.constraint.expression().terms()) {
+            at(i, column(externals_.at(term.variable.id()).symbol)) += tag.sign * term.coefficient;
+        }
+        at(i, column(tag.marker)) += tag.markerFactor;
+        if (tag.other != tag.marker) at(i, column(tag.other)) += 1.0;
+        at(i, width - 1) = tag.sign * tag.constant;
+        // Each equation scaled to its largest coefficient, so pivots compare like with like.
+        double largest = 0;
+        for (std::size_t j = 0; j + 1 < width; ++j) largest = std::max(largest, std::fabs(at(i, j)));
+        if (largest > 0) {
+            for (std::size_t j = 0; j < width; ++j) at(i, j) /= largest;
+        }
+    }
+
+    std::vector<Symbol> basis;
+    for (const Row& row : rows_) {
+        if (!row.active) continue;
+        if (row.basic >= columnOf.size() || columnOf[row.basic] < 0) return false;
+        basis.push_back(row.basic);
+    }
+    if (basis.size() > height) return false;
+
+    // Gauss-Jordan over the basic columns with partial pivoting.
+    std::vector<bool> used(height, false);
+    std::vector<std::size_t> pivotRow(basis.size());
+    for (std::size_t b = 0; b < basis.size(); ++b) {
+        const std::size_t col = static_cast<std::size_t>(columnOf[basis[b]]);
+        std::size_t best = height;
+        double bestSize = 0;
+        for (std::size_t i = 0; i < height; ++i) {
+            if (!used[i] && std::fabs(at(i, col)) > bestSize) {
+                best = i;
+                bestSize = std::fabs(at(i, col));
+            }
+        }
+        if (best == height || bestSize <= singularTolerance) return false;
+        used[best] = true;
+        pivotRow[b] = best;
+        const double inverse = 1.0 / at(best, col);
+        for (std::size_t j = 0; j < width; ++j) at(best, j) *= inverse;
+        at(best, col) = 1.0;
+        for (std::size_t i = 0; i < height; ++i) {
+            if (i == best) continue;
+            const double factor = at(i, col);
+            if (factor == 0.0) continue;
+            for (std::size_t j = 0; j < width; ++j) at(i, j) -= factor * at(best, j);
+            at(i, col) = 0.0;
+        }
+    }
+    // The equations left over are combinations of the others: they must have cancelled.
+    for (std::size_t i = 0; i < height; ++i) {
+        if (used[i]) continue;
+        for (std::size_t j = 0; j < width; ++j) {
+            if (std::fabs(at(i, j)) > residualTolerance * 1e3) return false;
+        }
+    }
+
+    // basic = -constant - sum(entry * parametric); a restricted row takes only restricted symbols.
+    std::vector<std::vector<Cell>> made(basis.size());
+    std::vector<double> constants(basis.size());
+    for (std::size_t b = 0; b < basis.size(); ++b) {
+        const std::size_t i = pivotRow[b];
+        const bool restricted = symbols_[basis[b]].kind != SymbolKind::external;
+        double largest = 0;
+        for (std::size_t j = 0; j + 1 < width; ++j) {
+            if (!isBasic(columns[j])) largest = std::max(largest, std::fabs(at(i, j)));
+        }
+        for (std::size_t j = 0; j + 1 < width; ++j) {
+            const Symbol symbol = columns[j];
+            const double entry = at(i, j);
+            if (isBasic(symbol) || std::fabs(entry) <= cancellation * largest) continue;
+            if (restricted && symbols_[symbol].kind == SymbolKind::external) {
+                if (std::fabs(entry) > residualTolerance * 1e3 * std::max(1.0, largest)) return false;
+                continue;
+            }
+            made[b].push_back({symbol, -entry});
+        }
+        std::sort(made[b].begin(), made[b].end(), [](const Cell& x, const Cell& y) { return x.symbol < y.symbol; });
+        constants[b] = -at(i, width - 1);
+    }
+
+    valuesDirty_ = true;
+    for (std::size_t b = 0; b < basis.size(); ++b) {
+        const std::uint32_t slot = static_cast<std::uint32_t>(symbols_[basis[b]].row);
+        touchRow(slot);
+        rows_[slot].constant = constants[b];
+        setCells(slot, std::move(made[b]));
+    }
+    for (Symbol symbol : columns) {
+        touchCosts(symbol);
+        objective_[symbol].clear();
+    }
+    for (const Tag* tag : tags) {
+        if (tag->required) continue;
+        if (tag->constraint.relation() == Relation::equal) objectiveAdd(tag->marker, tag->priority, 1.0);
+        objectiveAdd(tag->other, tag->priority, 1.0);
+    }
+    infeasible_.clear();
+    for (const Row& row : rows_) {
+        if (row.active && !row.unrestricted) noteFeasibility(row);
+    }
+    return true;
+}
+
+// After a change: when the required constraints no longer hold at the values the rows give, the
+// rows are computed again from the constraints and the solution is restored from there.
+void SolverEngine::settle() {
+    // A pass from the fresh rows may pivot into drift again; a few rounds settle it.
+    if (!suspect_) return;
+    suspect_ = false;
+    for (int round = 0; round < 3 && !requiredHold(); ++round) {
+        if (!refactor()) return;
+        dualOptimize();
+        optimize();
+    }
+}
+
 // MARK: - Constraints
 
 void SolverEngine::addConstraint(const Constraint& constraint) {
@@ -1032,6 +1214,7 @@ void SolverEngine::addConstraint(const Constraint& constraint, double constant) 
     }
     commit();
     optimize();
+    settle();
 }
 
 void SolverEngine::removeConstraint(const Constraint& constraint) {
@@ -1050,6 +1233,7 @@ void SolverEngine::removeConstraint(const Constraint& constraint) {
     if (tag.other != tag.marker && !appearsAnywhere(tag.other)) releaseSymbol(tag.other);
     releaseExternals(tag.constraint.expression());
     optimize();
+    settle();
 }
 
 bool SolverEngine::hasConstraint(const Constraint& constraint) const {
@@ -1073,16 +1257,20 @@ void SolverEngine::updateConstant(const Constraint& constraint, double constant)
         constraint.data_->expression.setConstant(constant);
         // Cells the dual pass left with negative costs are improved as usual.
         optimize();
+        settle();
         return;
     }
     rollBack();
     // The system as it was holds; drift may be what refuses the new constant, so the same
     // system built afresh decides. An optional constant can always be met.
+    // The rebuild replaces the edit that `constraint` may refer to: hold the handle across it.
+    const Constraint held = constraint;
+    const bool required = tag.required;
     if (retryFromScratch(nullptr, &tag, constant)) {
-        constraint.data_->expression.setConstant(constant);
+        held.data_->expression.setConstant(constant);
         return;
     }
-    if (tag.required) throw UnsatisfiableConstraint(constraint);
+    if (required) throw UnsatisfiableConstraint(held);
 }
 
 bool SolverEngine::retryFromScratch(const Constraint* adding, const Tag* updating, double constant) {

@@ -38,7 +38,9 @@ namespace UIKit::Layout::detail {
 // follow the system's own scale. A change that may be refused runs as a transaction: every row,
 // basis entry and cost it touches is saved first and put back on refusal. Before refusing, the
 // system is built once more from its constraints, which clears any drift, and that build is taken
-// if it holds.
+// if it holds. After a change whose pivots grew the numbers, the required constraints are checked
+// against their own terms; where one misses, every row and the objective are computed again from
+// the constraints for the same basis (refactor) and the simplex resumes from there.
 class SolverEngine {
 public:
     SolverEngine();
@@ -126,6 +128,9 @@ private:
     void touchBasis(Symbol symbol);
     void touchCosts(Symbol symbol);
     bool retryFromScratch(const Constraint* adding, const Tag* updating, double constant);
+    bool refactor();
+    bool requiredHold();
+    void settle();
     std::size_t pivotBudget() const;
 
     // The working row (dense scratch).
@@ -140,7 +145,8 @@ private:
     int objectiveSign(Symbol symbol) const;
     void addCost(Symbol symbol, double priority, double amount);
     void objectiveAdd(Symbol symbol, double priority, double amount);
-    bool cheaperRatio(Symbol candidate, double candidateCoefficient, Symbol best, double bestCoefficient) const;
+    bool cheaperRatio(Symbol candidate, double candidateCoefficient, Symbol best, double bestCoefficient,
+                      bool bland) const;
     void objectiveSubstitute(Symbol entering, const Row& row);
     void noteCandidate(Symbol symbol);
 
@@ -184,6 +190,7 @@ private:
     std::vector<std::uint32_t> costsSaved_; // per symbol
     std::vector<std::pair<Symbol, std::vector<Cost>>> savedCosts_;
     bool rebuilding_ = false;
+    bool suspect_ = false; // a pivot since the last check grew the numbers
     std::uint64_t sequence_ = 0;
     std::size_t activeRows_ = 0;
 

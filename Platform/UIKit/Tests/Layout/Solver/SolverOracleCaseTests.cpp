@@ -26,16 +26,12 @@ std::string caseName(const ::testing::TestParamInfo<const char*>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shrunk, SolverOracleCases,
-                         ::testing::Values("dense-required-violated-25", "dropped-small-term-6", "false-unsatisfiable-4",
+                         ::testing::Values("crash-after-refusal-18", "dense-required-violated-25", "dropped-small-term-6",
+                                           "false-unsatisfiable-4", "hang-51",
                                            "layout-false-unsatisfiable-27", "layout-suggest-refused-breaks-required",
                                            "optional-update-refused", "priority-zero-removal-2", "priority-zero-removal",
                                            "required-violated-10", "suggest-refused-breaks-required-2vars",
                                            "top-level-ignored-5"),
                          caseName);
-
-// Still wrong: a tableau whose numbers grow to 1e15 breaks a required constraint by rounding.
-// Run with --gtest_also_run_disabled_tests.
-INSTANTIATE_TEST_SUITE_P(DISABLED_ShrunkIllConditioned, SolverOracleCases,
-                         ::testing::Values("crash-after-refusal-18", "hang-51"), caseName);
 
 } // namespace
