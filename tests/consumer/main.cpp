@@ -4,6 +4,7 @@
 #include "Platform/Base/Result.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Dispatch/MainQueue.hpp"
+#include "Platform/UIKit/Color/UIColor.hpp"
 
 #include <cstdio>
 #include <string>
@@ -28,6 +29,12 @@ int main() {
     if (!chat.isFreshchatEnabled() || chat.attemptToHandleRemoteNotification({}) || !entryPoint ||
         entryPoint->rawValue() != "settings") {
         std::puts("consumer failed: support chat");
+        return 1;
+    }
+    // A header from one of UIKit's topic folders, as installed.
+    const auto grey = UIKit::UIColor::white(0.5, 1.0);
+    if (!grey || *grey != *UIKit::UIColor::make(0.5, 0.5, 0.5, 1.0)) {
+        std::puts("consumer failed: colour");
         return 1;
     }
     std::puts("consumer ok");

@@ -4,7 +4,7 @@
 #include "Platform/UIKit/Bars/Detail/BarButtonItemView.hpp"
 #include "Platform/UIKit/Bars/UIBarButtonItem.hpp"
 #include "Platform/UIKit/Bars/UINavigationBarDelegate.hpp"
-#include "Platform/UIKit/Controllers/UINavigationItem.hpp"
+#include "Platform/UIKit/Bars/UINavigationItem.hpp"
 #include "Platform/UIKit/Controls/UILabel.hpp"
 #include "Platform/UIKit/Text/NSAttributedStringKey.hpp"
 #include "Platform/UIKit/Fonts/UIFont.hpp"

@@ -3,7 +3,7 @@
 #include "Platform/Foundation/Logging/OSLog.hpp"
 #include "Platform/UIKit/Bars/Detail/TabBarButton.hpp"
 #include "Platform/UIKit/Bars/UITabBarDelegate.hpp"
-#include "Platform/UIKit/Controllers/UITabBarItem.hpp"
+#include "Platform/UIKit/Bars/UITabBarItem.hpp"
 #include "Platform/UIKit/View/Make.hpp"
 
 #include <algorithm>

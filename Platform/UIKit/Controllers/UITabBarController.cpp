@@ -4,7 +4,7 @@
 #include "Platform/UIKit/Bars/UITabBar.hpp"
 #include "Platform/UIKit/Controllers/Detail/ChildTransition.hpp"
 #include "Platform/UIKit/Controllers/UINavigationController.hpp"
-#include "Platform/UIKit/Controllers/UITabBarItem.hpp"
+#include "Platform/UIKit/Bars/UITabBarItem.hpp"
 #include "Platform/UIKit/View/Make.hpp"
 #include "Platform/UIKit/View/UIView.hpp"
 

@@ -1,6 +1,6 @@
 #include "Platform/UIKit/View/UIResponder.hpp"
 
-#include "Platform/UIKit/Application/UIApplication.hpp"
+#include "Platform/UIKit/View/KeyWindow.hpp"
 #include "Platform/UIKit/View/UIActionResponder.hpp"
 #include "Platform/UIKit/View/UIWindow.hpp"
 #include "Platform/UIKit/View/ViewKeyboardSeam.hpp"
@@ -175,7 +175,7 @@ bool UIResponder::performActionIfAble(const Selector& action, UIResponder* sende
 
 bool UIResponder::sendActionToFirstResponder(const Selector& action, UIResponder* sender, const UIEvent* event) {
     std::shared_ptr<UIWindow> window = sender ? sender->responderWindow() : nullptr;
-    if (!window) window = UIApplication::shared()->keyWindow();
+    if (!window) window = detail::keyWindow();
     if (const auto first = window ? window->firstResponder() : nullptr) {
         if (const auto target = first->targetForAction(action, sender)) return target->performActionIfAble(action, sender, event);
     }

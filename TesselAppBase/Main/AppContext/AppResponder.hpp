@@ -4,7 +4,7 @@
 #include "Platform/Foundation/URLs/URL.hpp"
 #include "TesselAppBase/Main/AppContext/AppResponderURLOptions.hpp"
 #include "TesselAppBase/Main/Logging/RecipeLoggingContext.hpp"
-#include "TesselAppBase/Main/Services/UserSession/AuthMethodSelectionLoggingContext.hpp"
+#include "TesselAppBase/Main/AppContext/AuthMethodSelectionLoggingContext.hpp"
 
 #include <functional>
 #include <optional>

@@ -6,7 +6,7 @@
 #include "Platform/UIKit/View/Selector.hpp"
 #include "Platform/UIKit/Traits/UIContentSizeCategory.hpp"
 #include "TesselAppBase/Main/AppContext/NetworkActivityIndicatorDisplayable.hpp"
-#include "TesselAppBase/Main/Services/AccessibilityService/PreferredContentSizeCategoryProviding.hpp"
+#include "TesselAppBase/Main/AppContext/PreferredContentSizeCategoryProviding.hpp"
 
 #include <cstdint>
 #include <functional>

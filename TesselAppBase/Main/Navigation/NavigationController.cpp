@@ -7,7 +7,7 @@
 #include "Platform/Base/Assertions.hpp"
 #include "Platform/Foundation/System/ProcessInfo.hpp"
 #include "Platform/UIKit/Bars/UIBarButtonItem.hpp"
-#include "Platform/UIKit/Controllers/UINavigationItem.hpp"
+#include "Platform/UIKit/Bars/UINavigationItem.hpp"
 #include "Platform/UIKit/Controllers/UIViewControllerAnimatedTransitioning.hpp"
 #include "Platform/UIKit/Controllers/UIViewControllerTransitionCoordinator.hpp"
 #include "Platform/UIKit/Gestures/UIGestureRecognizer.hpp"

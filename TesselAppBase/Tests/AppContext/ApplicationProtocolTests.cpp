@@ -9,7 +9,7 @@
 #include "Platform/UIKit/View/Make.hpp"
 #include "Platform/UIKit/View/UIView.hpp"
 #include "Platform/UIKit/View/UIWindow.hpp"
-#include "TesselAppBase/Main/Extensions/UIKit/UIResponder+FindFirst.hpp"
+#include "TesselAppBase/Main/AppContext/UIResponder+FindFirst.hpp"
 #include "TesselAppBase/Main/Utilities/TesselAPI/SessionType+ApplicationState.hpp"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "TesselAppBase/Main/Coordinators/ViewCoordinator.hpp"
 
 #include "Platform/Foundation/Testing/RecordingLogSink.hpp"
-#include "Platform/UIKit/Controllers/UINavigationItem.hpp"
+#include "Platform/UIKit/Bars/UINavigationItem.hpp"
 #include "Platform/UIKit/Testing/WindowTesting.hpp"
 #include "Platform/UIKit/Bars/UITabBar.hpp"
 #include "Platform/UIKit/Controllers/UITabBarController.hpp"
-#include "Platform/UIKit/Controllers/UITabBarItem.hpp"
+#include "Platform/UIKit/Bars/UITabBarItem.hpp"
 #include "Platform/UIKit/Controllers/UIViewControllerAnimatedTransitioning.hpp"
 #include "Platform/UIKit/Controllers/UIViewControllerContextTransitioning.hpp"
 #include "TesselAppBase/Main/Navigation/NavigationController.hpp"

@@ -6,7 +6,7 @@
 #include "Platform/Foundation/Testing/ScopedOperatingSystemVersion.hpp"
 #include "Platform/UIKit/Bars/UIBarButtonItem.hpp"
 #include "Platform/UIKit/Bars/UIToolbar.hpp"
-#include "Platform/UIKit/Controllers/UINavigationItem.hpp"
+#include "Platform/UIKit/Bars/UINavigationItem.hpp"
 #include "Platform/UIKit/Controllers/UIViewControllerAnimatedTransitioning.hpp"
 #include "Platform/UIKit/Controllers/UIViewControllerContextTransitioning.hpp"
 #include "Platform/UIKit/Gestures/UIGestureRecognizer.hpp"

@@ -5,7 +5,7 @@
 #include "Platform/UIKit/Testing/AnimationLog.hpp"
 #include "Platform/UIKit/Testing/NavigationTesting.hpp"
 #include "TesselAppBase/Main/Extensions/UIKit/UIViewController+Alerts.hpp"
-#include "TesselAppBase/Main/Navigation/NavigationCoordinator.hpp"
+#include "TesselAppBase/Main/Coordinators/NavigationCoordinator.hpp"
 #include "TesselAppBase/Main/Navigation/UIViewController+NavigationBarAppearance.hpp"
 #include "TesselAppBase/Tests/Navigation/Support/NavigationTest.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TesselAppBase/Main/AppContext/AppResponderForwarding.hpp"
-#include "TesselAppBase/Main/Navigation/NavigationCoordinator.hpp"
+#include "TesselAppBase/Main/Coordinators/NavigationCoordinator.hpp"
 #include "TesselAppBase/Tests/Scenarios/ScenarioScreen.hpp"
 
 #include <memory>

@@ -4,7 +4,7 @@
 #include "Platform/Dispatch/MainQueue.hpp"
 #include "Platform/Dispatch/Testing/ManualClock.hpp"
 #include "Platform/UIKit/Bars/UINavigationBar.hpp"
-#include "Platform/UIKit/Controllers/UITabBarItem.hpp"
+#include "Platform/UIKit/Bars/UITabBarItem.hpp"
 #include "Platform/UIKit/Testing/ApplicationTesting.hpp"
 #include "Platform/UIKit/Testing/BarTesting.hpp"
 #include "Platform/UIKit/Testing/ControllerTesting.hpp"

@@ -4,7 +4,7 @@
 #include "LumoCore/Main/Color/UIKit/UIColor.hpp"
 #include "LumoCore/Main/Components/LumoButton/LumoButton.hpp"
 #include "LumoCore/Main/Icons/LumoIcon.hpp"
-#include "Platform/UIKit/Controllers/UINavigationItem.hpp"
+#include "Platform/UIKit/Bars/UINavigationItem.hpp"
 #include "Platform/UIKit/Layout/NSLayoutConstraint.hpp"
 #include "Platform/UIKit/Layout/NSLayoutXAxisAnchor.hpp"
 #include "Platform/UIKit/Layout/NSLayoutYAxisAnchor.hpp"

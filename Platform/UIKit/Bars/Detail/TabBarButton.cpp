@@ -1,7 +1,7 @@
 #include "Platform/UIKit/Bars/Detail/TabBarButton.hpp"
 
 #include "Platform/UIKit/Bars/UITabBar.hpp"
-#include "Platform/UIKit/Controllers/UITabBarItem.hpp"
+#include "Platform/UIKit/Bars/UITabBarItem.hpp"
 #include "Platform/UIKit/Controls/UIImageView.hpp"
 #include "Platform/UIKit/Controls/UILabel.hpp"
 #include "Platform/UIKit/Text/NSAttributedStringKey.hpp"

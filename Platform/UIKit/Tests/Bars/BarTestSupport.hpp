@@ -3,7 +3,7 @@
 #include "Platform/UIKit/Bars/UIBarButtonItem.hpp"
 #include "Platform/UIKit/Bars/UINavigationBar.hpp"
 #include "Platform/UIKit/Bars/UINavigationBarDelegate.hpp"
-#include "Platform/UIKit/Controllers/UINavigationItem.hpp"
+#include "Platform/UIKit/Bars/UINavigationItem.hpp"
 #include "Platform/UIKit/Testing/BarTesting.hpp"
 #include "Platform/UIKit/Testing/Touches.hpp"
 #include "Platform/UIKit/View/Make.hpp"

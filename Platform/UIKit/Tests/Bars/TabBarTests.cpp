@@ -1,7 +1,7 @@
 #include "Platform/Foundation/Testing/RecordingLogSink.hpp"
 #include "Platform/UIKit/Bars/UITabBar.hpp"
 #include "Platform/UIKit/Bars/UITabBarDelegate.hpp"
-#include "Platform/UIKit/Controllers/UITabBarItem.hpp"
+#include "Platform/UIKit/Bars/UITabBarItem.hpp"
 #include "Platform/UIKit/Controls/UIControl.hpp"
 #include "Platform/UIKit/Controls/UIImageView.hpp"
 #include "Platform/UIKit/Controls/UILabel.hpp"

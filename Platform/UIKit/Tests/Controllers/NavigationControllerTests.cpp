@@ -2,7 +2,7 @@
 #include "Platform/UIKit/Bars/UINavigationBar.hpp"
 #include "Platform/UIKit/Bars/UIToolbar.hpp"
 #include "Platform/UIKit/Controllers/UINavigationController.hpp"
-#include "Platform/UIKit/Controllers/UINavigationItem.hpp"
+#include "Platform/UIKit/Bars/UINavigationItem.hpp"
 #include "Platform/UIKit/Controllers/UIViewControllerAnimatedTransitioning.hpp"
 #include "Platform/UIKit/Controllers/UIViewControllerContextTransitioning.hpp"
 #include "Platform/UIKit/Controllers/UIViewControllerTransitionCoordinator.hpp"

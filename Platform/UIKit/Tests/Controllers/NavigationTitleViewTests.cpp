@@ -1,6 +1,6 @@
 #include "Platform/UIKit/Bars/UINavigationBar.hpp"
 #include "Platform/UIKit/Controllers/UINavigationController.hpp"
-#include "Platform/UIKit/Controllers/UINavigationItem.hpp"
+#include "Platform/UIKit/Bars/UINavigationItem.hpp"
 #include "Platform/UIKit/Controls/UILabel.hpp"
 #include "Platform/UIKit/Layout/NSLayoutConstraint.hpp"
 #include "Platform/UIKit/Layout/NSLayoutXAxisAnchor.hpp"

@@ -2,7 +2,7 @@
 #include "Platform/UIKit/Bars/UITabBar.hpp"
 #include "Platform/UIKit/Controllers/UINavigationController.hpp"
 #include "Platform/UIKit/Controllers/UITabBarController.hpp"
-#include "Platform/UIKit/Controllers/UITabBarItem.hpp"
+#include "Platform/UIKit/Bars/UITabBarItem.hpp"
 #include "Platform/UIKit/Controls/UIControl.hpp"
 #include "Platform/UIKit/Testing/BarTesting.hpp"
 #include "Platform/UIKit/Testing/Touches.hpp"

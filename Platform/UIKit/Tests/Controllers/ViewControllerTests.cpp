@@ -1,6 +1,6 @@
 #include "Platform/Foundation/Testing/RecordingLogSink.hpp"
-#include "Platform/UIKit/Controllers/UINavigationItem.hpp"
-#include "Platform/UIKit/Controllers/UITabBarItem.hpp"
+#include "Platform/UIKit/Bars/UINavigationItem.hpp"
+#include "Platform/UIKit/Bars/UITabBarItem.hpp"
 #include "Platform/UIKit/Geometry/UIScreen.hpp"
 #include "Platform/UIKit/Testing/WindowTesting.hpp"
 #include "Platform/UIKit/Tests/Controllers/Support/ControllerTest.hpp"

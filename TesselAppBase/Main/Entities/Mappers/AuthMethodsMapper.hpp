@@ -2,7 +2,7 @@
 
 #include "Outside/Endpointry/DTOs/LoginMethodDTO.hpp"
 #include "Outside/Endpointry/DTOs/SignupMethodDTO.hpp"
-#include "TesselAppBase/Main/Services/UserSession/AuthMethods.hpp"
+#include "TesselAppBase/Main/Entities/AuthMethods.hpp"
 
 #include <optional>
 

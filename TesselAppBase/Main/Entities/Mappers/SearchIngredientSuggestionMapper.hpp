@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Outside/Endpointry/DTOs/SearchIngredientSuggestionDTO.hpp"
-#include "TesselAppBase/Main/Services/SearchSuggestionService/SearchIngredientSuggestion.hpp"
+#include "TesselAppBase/Main/Entities/SearchIngredientSuggestion.hpp"
 
 namespace TesselAppBase {
 

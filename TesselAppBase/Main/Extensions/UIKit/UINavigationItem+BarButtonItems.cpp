@@ -1,6 +1,6 @@
 #include "TesselAppBase/Main/Extensions/UIKit/UINavigationItem+BarButtonItems.hpp"
 
-#include "Platform/UIKit/Controllers/UINavigationItem.hpp"
+#include "Platform/UIKit/Bars/UINavigationItem.hpp"
 
 namespace TesselAppBase {
 

@@ -3,7 +3,7 @@
 #include "TesselAppBase/Main/Services/AccessibilityService/AccessibilityProtocol.hpp"
 #include "TesselAppBase/Main/Services/AccessibilityService/AccessibilityServiceProtocol.hpp"
 #include "TesselAppBase/Main/Services/AccessibilityService/NotificationHandlerTokenDelegate.hpp"
-#include "TesselAppBase/Main/Services/AccessibilityService/PreferredContentSizeCategoryProviding.hpp"
+#include "TesselAppBase/Main/AppContext/PreferredContentSizeCategoryProviding.hpp"
 
 #include <memory>
 #include <type_traits>

@@ -9,7 +9,7 @@
 #include "Outside/Entityset/AuthorizationResult.hpp"
 #include "Outside/Storehold/HandlerToken.hpp"
 #include "Platform/Base/Result.hpp"
-#include "TesselAppBase/Main/Services/UserSession/AuthMethods.hpp"
+#include "TesselAppBase/Main/Entities/AuthMethods.hpp"
 
 #include <cstdint>
 #include <functional>

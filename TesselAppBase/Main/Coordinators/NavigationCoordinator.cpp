@@ -1,4 +1,4 @@
-#include "TesselAppBase/Main/Navigation/NavigationCoordinator.hpp"
+#include "TesselAppBase/Main/Coordinators/NavigationCoordinator.hpp"
 
 namespace TesselAppBase {
 

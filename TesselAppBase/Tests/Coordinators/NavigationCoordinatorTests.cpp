@@ -1,4 +1,4 @@
-#include "TesselAppBase/Main/Navigation/NavigationCoordinator.hpp"
+#include "TesselAppBase/Main/Coordinators/NavigationCoordinator.hpp"
 
 #include "TesselAppBase/Tests/Navigation/Support/NavigationTest.hpp"
 #include "TesselAppBase/Tests/Navigation/Support/RecordingAppResponder.hpp"

@@ -1,3 +1,4 @@
+// The interaction works through the viewer that controls show, so its members live beside them.
 #include "Platform/UIKit/View/UILargeContentViewerInteraction.hpp"
 
 #include "Platform/UIKit/Controls/Detail/LargeContentViewerPresenter.hpp"

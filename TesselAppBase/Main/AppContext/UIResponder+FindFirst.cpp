@@ -1,4 +1,4 @@
-#include "TesselAppBase/Main/Extensions/UIKit/UIResponder+FindFirst.hpp"
+#include "TesselAppBase/Main/AppContext/UIResponder+FindFirst.hpp"
 
 #include "Platform/UIKit/View/UIResponder.hpp"
 #include "TesselAppBase/Main/AppContext/ApplicationProtocol.hpp"

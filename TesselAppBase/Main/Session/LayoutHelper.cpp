@@ -1,4 +1,4 @@
-#include "TesselAppBase/Main/Utilities/LayoutHelper.hpp"
+#include "TesselAppBase/Main/Session/LayoutHelper.hpp"
 
 #include "Frameworks/Core/Main/Session/SessionDataStore.hpp"
 #include "Keystash/Sources/Keystash/UserDefaults/X.hpp"

@@ -1,4 +1,4 @@
-#include "TesselAppBase/TestingSupport/Services/SearchSuggestionService/SearchIngredientSuggestion+Fake.hpp"
+#include "TesselAppBase/TestingSupport/Entities/SearchIngredientSuggestion+Fake.hpp"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "Platform/UIKit/Controllers/UINavigationItem.hpp"
+#include "Platform/UIKit/Bars/UINavigationItem.hpp"
 
 #include "Platform/UIKit/Bars/UIBarButtonItem.hpp"
 #include "Platform/UIKit/Bars/UINavigationBar.hpp"

@@ -2,8 +2,8 @@
 
 #include "Outside/Endpointry/Endpoints/AuthMethods/GET.hpp"
 #include "TesselAppBase/Main/Entities/Mappers/AuthMethodsMapper.hpp"
-#include "TesselAppBase/Main/Services/UserSession/AuthMethodSelectionLoggingContext.hpp"
-#include "TesselAppBase/TestingSupport/Services/SearchSuggestionService/SearchIngredientSuggestion+Fake.hpp"
+#include "TesselAppBase/Main/AppContext/AuthMethodSelectionLoggingContext.hpp"
+#include "TesselAppBase/TestingSupport/Entities/SearchIngredientSuggestion+Fake.hpp"
 
 namespace TesselAppBase {
 namespace {

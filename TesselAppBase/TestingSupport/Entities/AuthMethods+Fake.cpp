@@ -1,4 +1,4 @@
-#include "TesselAppBase/Main/Services/UserSession/AuthMethods.hpp"
+#include "TesselAppBase/Main/Entities/AuthMethods.hpp"
 
 #include <utility>
 

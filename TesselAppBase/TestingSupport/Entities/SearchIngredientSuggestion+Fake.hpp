@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TesselAppBase/Main/Services/SearchSuggestionService/SearchIngredientSuggestion.hpp"
+#include "TesselAppBase/Main/Entities/SearchIngredientSuggestion.hpp"
 
 #include <string>
 
