@@ -238,15 +238,15 @@ std::optional<ScreenColor> renderedImageColor(const UIImageView& imageView) {
     const UIImageRef& image = imageView.displayedImage();
     if (!image || !image->cgImage()) return std::nullopt;
     const UIColorRef tint = imageView.renderedTintColor();
-    const std::optional<ScreenColor> tinted =
-        tint ? std::optional<ScreenColor>(screenColor(tint, imageView.traitCollection())) : std::nullopt;
+    // A plain value rather than an optional: GCC's -O3 takes the optional's payload for unset here.
+    const ScreenColor tinted = tint ? screenColor(tint, imageView.traitCollection()) : ScreenColor{};
     const CGImage& bitmap = *image->cgImage();
     std::optional<ScreenColor> found;
     for (std::size_t y = 0; y < bitmap.height(); ++y) {
         for (std::size_t x = 0; x < bitmap.width(); ++x) {
             const CGImage::Pixel pixel = bitmap.pixel(x, y);
             if (pixel.alpha < 128) continue;
-            const ScreenColor color = tinted ? *tinted : ScreenColor{pixel.red, pixel.green, pixel.blue, 255};
+            const ScreenColor color = tint ? tinted : ScreenColor{pixel.red, pixel.green, pixel.blue, 255};
             if (found && !(*found == color)) return std::nullopt;
             found = color;
         }
