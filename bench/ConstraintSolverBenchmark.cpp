@@ -79,6 +79,22 @@ void editWidth(benchmark::State& state) {
 }
 BENCHMARK(editWidth)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+// N optional constraints on one variable, each at a priority of its own: every one is a level of
+// the lexicographic objective. Layout priorities are arbitrary floats, so a view tree can make this.
+void distinctPriorities(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        Solver solver;
+        Variable x;
+        for (int i = 0; i < count; ++i) {
+            solver.addConstraint((x == static_cast<double>(i)).withStrength(Strength(1 + i * 0.25)));
+        }
+        solver.updateVariables();
+        benchmark::DoNotOptimize(x.value());
+    }
+}
+BENCHMARK(distinctPriorities)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

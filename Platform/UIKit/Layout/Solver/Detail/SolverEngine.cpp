@@ -412,8 +412,8 @@ void SolverEngine::addCost(Symbol symbol, double priority, double amount) {
     if (amount == 0.0) return;
     touchCosts(symbol);
     std::vector<Cost>& costs = objective_[symbol];
-    auto it = costs.begin();
-    while (it != costs.end() && it->priority > priority) ++it;
+    auto it = std::lower_bound(costs.begin(), costs.end(), priority,
+                               [](const Cost& cost, double p) { return cost.priority > p; });
     if (it == costs.end() || it->priority != priority) {
         costs.insert(it, {priority, amount});
         return;
@@ -425,6 +425,35 @@ void SolverEngine::addCost(Symbol symbol, double priority, double amount) {
     } else {
         it->coefficient = sum;
     }
+}
+
+// costs(symbol) += factor * source, one merge of the two lists (both run highest priority first),
+// so a pivot costs the levels it meets rather than their square.
+void SolverEngine::addCosts(Symbol symbol, const std::vector<Cost>& source, double factor) {
+    if (factor == 0.0 || source.empty()) return;
+    touchCosts(symbol);
+    std::vector<Cost>& costs = objective_[symbol];
+    costBuffer_.clear();
+    costBuffer_.reserve(costs.size() + source.size());
+    auto a = costs.begin();
+    auto b = source.begin();
+    while (a != costs.end() || b != source.end()) {
+        if (b == source.end() || (a != costs.end() && a->priority > b->priority)) {
+            costBuffer_.push_back(*a++);
+        } else if (a == costs.end() || b->priority > a->priority) {
+            const double amount = factor * b->coefficient;
+            if (amount != 0.0) costBuffer_.push_back({b->priority, amount});
+            ++b;
+        } else {
+            const double part = factor * b->coefficient;
+            const double sum = a->coefficient + part;
+            // Exact zeros keep the level-by-level comparisons consistent across pivots.
+            if (!cancels(sum, a->coefficient, part)) costBuffer_.push_back({a->priority, sum});
+            ++a;
+            ++b;
+        }
+    }
+    costs.swap(costBuffer_);
 }
 
 void SolverEngine::objectiveAdd(Symbol symbol, double priority, double amount) {
@@ -445,10 +474,10 @@ void SolverEngine::objectiveSubstitute(Symbol entering, const Row& row) {
     touchCosts(entering);
     std::vector<Cost> costs;
     costs.swap(objective_[entering]);
-    for (const Cost& cost : costs) {
-        for (const Cell& cell : row.cells) addCost(cell.symbol, cost.priority, cost.coefficient * cell.coefficient);
+    for (const Cell& cell : row.cells) {
+        addCosts(cell.symbol, costs, cell.coefficient);
+        noteCandidate(cell.symbol);
     }
-    for (const Cell& cell : row.cells) noteCandidate(cell.symbol);
 }
 
 // Whether candidate's costs over its coefficient come lexicographically before best's.

@@ -144,6 +144,7 @@ private:
     // Objective.
     int objectiveSign(Symbol symbol) const;
     void addCost(Symbol symbol, double priority, double amount);
+    void addCosts(Symbol symbol, const std::vector<Cost>& source, double factor);
     void objectiveAdd(Symbol symbol, double priority, double amount);
     bool cheaperRatio(Symbol candidate, double candidateCoefficient, Symbol best, double bestCoefficient,
                       bool bland) const;
@@ -211,6 +212,7 @@ private:
     std::vector<std::uint32_t> slotStamp_;
     std::uint32_t slotEpoch_ = 1;
     std::vector<Cell> mergeBuffer_;
+    std::vector<Cost> costBuffer_;
     std::vector<std::uint32_t> columnCopy_;
     std::vector<std::pair<std::int64_t, Symbol>> rankHeap_;
 
