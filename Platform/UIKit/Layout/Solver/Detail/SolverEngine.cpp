@@ -905,6 +905,7 @@ void SolverEngine::computeValues() {
 }
 
 void SolverEngine::updateVariables() {
+    settle();
     if (valuesDirty_) computeValues();
     for (External* external : externalList_) external->variable.setValue(values_[external->symbol]);
 }
@@ -912,6 +913,7 @@ void SolverEngine::updateVariables() {
 double SolverEngine::valueOf(const Variable& variable) {
     auto it = externals_.find(variable.id());
     if (it == externals_.end()) return 0.0;
+    settle();
     if (valuesDirty_) computeValues();
     return values_[it->second.symbol];
 }
@@ -926,9 +928,8 @@ bool SolverEngine::requiredHold() {
         if (!tag.required) continue;
         double sum = tag.constant;
         double size = std::fabs(tag.constant);
-        for (const Term& term : tag.constraint.expression().terms()) {
-            auto it = externals_.find(term.variable.id());
-            const double part = term.coefficient * (it == externals_.end() ? 0.0 : values_[it->second.symbol]);
+        for (const Cell& term : tag.terms) {
+            const double part = term.coefficient * values_[term.symbol];
             sum += part;
             size += std::fabs(part);
         }
@@ -959,7 +960,7 @@ bool SolverEngine::refactor() {
         return static_cast<std::size_t>(columnOf[symbol]);
     };
     for (const Tag* tag : tags) {
-        for (const Term& term : tag->constraint.expression().terms()) column(externals_.at(term.variable.id()).symbol);
+        for (const Cell& term : tag->terms) column(term.symbol);
         column(tag->marker);
         column(tag->other);
     }
@@ -969,9 +970,7 @@ bool SolverEngine::refactor() {
     auto at = [&](std::size_t row, std::size_t col) -> double& { return matrix[row * width + col]; };
     for (std::size_t i = 0; i < height; ++i) {
         const Tag& tag = *tags[i];
-        for (const Term& term : tag.constraint.expression().terms()) {
-            at(i, column(externals_.at(term.variable.id()).symbol)) += tag.sign * term.coefficient;
-        }
+        for (const Cell& term : tag.terms) at(i, column(term.symbol)) += tag.sign * term.coefficient;
         at(i, column(tag.marker)) += tag.markerFactor;
         if (tag.other != tag.marker) at(i, column(tag.other)) += 1.0;
         at(i, width - 1) = tag.sign * tag.constant;
@@ -1073,8 +1072,10 @@ bool SolverEngine::refactor() {
     return true;
 }
 
-// After a change: when the required constraints no longer hold at the values the rows give, the
-// rows are computed again from the constraints and the solution is restored from there.
+// Before values are read, after changes whose pivots grew the numbers: when the required
+// constraints no longer hold at the values the rows give, the rows are computed again from the
+// constraints and the solution is restored from there. The check costs as much as reading every
+// value, so it runs once per read rather than once per change: a batch of adds checks once.
 void SolverEngine::settle() {
     // A pass from the fresh rows may pivot into drift again; a few rounds settle it.
     if (!suspect_) return;
@@ -1110,12 +1111,15 @@ void SolverEngine::addConstraint(const Constraint& constraint, double constant) 
     workClear();
     workConstant_ = sign * constant;
     workConstantScale_ = std::fabs(constant);
+    std::vector<Cell> terms;
+    terms.reserve(expression.terms().size());
     for (const Term& term : expression.terms()) {
-        workAdd(externalSymbol(term.variable, created), sign * term.coefficient, std::fabs(term.coefficient));
+        terms.push_back({externalSymbol(term.variable, created), term.coefficient});
+        workAdd(terms.back().symbol, sign * term.coefficient, std::fabs(term.coefficient));
     }
 
     Tag tag{constraint, 0, 0, sign, 1.0, constant, priority, required, std::numeric_limits<Symbol>::max(),
-            sequence_++};
+            sequence_++, std::move(terms)};
     if (constraint.relation() == Relation::equal) {
         if (required) {
             tag.marker = tag.other = newSymbol(SymbolKind::dummy);
@@ -1243,7 +1247,6 @@ void SolverEngine::addConstraint(const Constraint& constraint, double constant) 
     }
     commit();
     optimize();
-    settle();
 }
 
 void SolverEngine::removeConstraint(const Constraint& constraint) {
@@ -1262,7 +1265,6 @@ void SolverEngine::removeConstraint(const Constraint& constraint) {
     if (tag.other != tag.marker && !appearsAnywhere(tag.other)) releaseSymbol(tag.other);
     releaseExternals(tag.constraint.expression());
     optimize();
-    settle();
 }
 
 bool SolverEngine::hasConstraint(const Constraint& constraint) const {
@@ -1286,7 +1288,6 @@ void SolverEngine::updateConstant(const Constraint& constraint, double constant)
         constraint.data_->expression.setConstant(constant);
         // Cells the dual pass left with negative costs are improved as usual.
         optimize();
-        settle();
         return;
     }
     rollBack();

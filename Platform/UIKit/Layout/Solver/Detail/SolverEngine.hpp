@@ -38,9 +38,10 @@ namespace UIKit::Layout::detail {
 // follow the system's own scale. A change that may be refused runs as a transaction: every row,
 // basis entry and cost it touches is saved first and put back on refusal. Before refusing, the
 // system is built once more from its constraints, which clears any drift, and that build is taken
-// if it holds. After a change whose pivots grew the numbers, the required constraints are checked
-// against their own terms; where one misses, every row and the objective are computed again from
-// the constraints for the same basis (refactor) and the simplex resumes from there.
+// if it holds. When values are read after changes whose pivots grew the numbers, the required
+// constraints are checked against their own terms; where one misses, every row and the objective
+// are computed again from the constraints for the same basis (refactor) and the simplex resumes
+// from there.
 class SolverEngine {
 public:
     SolverEngine();
@@ -85,6 +86,7 @@ private:
         bool required;
         Symbol subject;        // the external it was stored as the definition of, if any
         std::uint64_t sequence; // the order of adds, for building the system again
+        std::vector<Cell> terms; // the expression's terms by external symbol, for checks against it
     };
     struct Edit {
         Variable variable;
