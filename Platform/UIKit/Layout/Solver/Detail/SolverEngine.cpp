@@ -1280,27 +1280,31 @@ void SolverEngine::updateConstant(const Constraint& constraint, double constant)
     if (constant == old) return;
     valuesDirty_ = true;
     noteMagnitude(constraint.expression(), constant);
-    begin();
+    const bool required = tag.required;
+    // Only a required change can be refused and must be undone; an optional one (every edit) that
+    // fails its dual pass is rebuilt from the constraints below, so it saves nothing.
+    if (required) begin();
     applyDelta(tag, constant - old);
     if (dualOptimize()) {
-        commitTransaction();
+        if (required) commitTransaction();
         tag.constant = constant;
         constraint.data_->expression.setConstant(constant);
         // Cells the dual pass left with negative costs are improved as usual.
         optimize();
         return;
     }
-    rollBack();
-    // The system as it was holds; drift may be what refuses the new constant, so the same
-    // system built afresh decides. An optional constant can always be met.
+    if (required) rollBack();
+    // Drift may be what refuses the new constant, so the same system built afresh decides. An
+    // optional constant can always be met.
     // The rebuild replaces the edit that `constraint` may refer to: hold the handle across it.
     const Constraint held = constraint;
-    const bool required = tag.required;
     if (retryFromScratch(nullptr, &tag, constant)) {
         held.data_->expression.setConstant(constant);
         return;
     }
     if (required) throw UnsatisfiableConstraint(held);
+    // Only rounding can fail an optional change: the tableau the dual pass left is not kept.
+    retryFromScratch(nullptr, nullptr, 0.0);
 }
 
 bool SolverEngine::retryFromScratch(const Constraint* adding, const Tag* updating, double constant) {
