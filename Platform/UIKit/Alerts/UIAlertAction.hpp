@@ -6,10 +6,15 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace UIKit {
 
-class UIAlertController;
+class UIControl;
+
+namespace detail {
+class AlertActionButton;
+}
 
 // A button of an alert controller. Made with UIAlertAction::make; its handler gets the action
 // once, after the alert was dismissed by a tap on its button.
@@ -32,21 +37,18 @@ public:
     Style style() const { return style_; }
     // A disabled action's button shows so and does not react to touches.
     bool isEnabled() const { return enabled_; }
-    void setEnabled(bool enabled) {
-        enabled_ = enabled;
-        if (enabledDidChange_) enabledDidChange_(enabled);
-    }
+    void setEnabled(bool enabled);
     const Handler& handler() const { return handler_; }
 
 private:
-    friend class UIAlertController;
+    friend class detail::AlertActionButton;
 
     std::optional<std::string> title_;
     Style style_;
     Handler handler_;
     bool enabled_ = true;
-    // The button of the alert that shows the action.
-    std::function<void(bool)> enabledDidChange_;
+    // The buttons that show the action, one in each alert that has it; they follow isEnabled.
+    std::vector<std::weak_ptr<UIControl>> buttons_;
 };
 
 } // namespace UIKit

@@ -109,9 +109,6 @@ void UIAlertController::rebuildButtons() {
         button->addTarget(self, Selector("alertActionTapped:"), [](UIAlertController& alert, UIControl& sender) {
             alert.tapAction(static_cast<detail::AlertActionButton&>(sender).action());
         }, UIControlEvent::touchUpInside());
-        action->enabledDidChange_ = [shown = std::weak_ptr(button)](bool enabled) {
-            if (const auto shownButton = shown.lock()) shownButton->setEnabled(enabled);
-        };
         view->addSubview(button);
         buttons_.push_back(std::move(button));
     }

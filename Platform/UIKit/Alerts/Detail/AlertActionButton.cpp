@@ -20,6 +20,9 @@ void AlertActionButton::setUp() {
     titleLabel_->setFont(UIFont::systemFont(17, bold ? UIFont::Weight::semibold() : UIFont::Weight::regular()));
     addSubview(titleLabel_);
     UIControl::setEnabled(action_->isEnabled());
+    // Follows the action from now on, beside the buttons of other alerts that show it.
+    std::erase_if(action_->buttons_, [](const std::weak_ptr<UIControl>& button) { return button.expired(); });
+    action_->buttons_.push_back(std::static_pointer_cast<UIControl>(shared_from_this()));
     applyTitleColor();
 }
 

@@ -103,6 +103,31 @@ TEST_F(AlertButtonTests, ADisabledActionsButtonDoesNotReactUntilTheActionIsEnabl
     EXPECT_EQ(*log, (Log{"handler Save after dismissal"}));
 }
 
+
+TEST_F(AlertButtonTests, AnActionInTwoAlertsIsEnabledInBoth) {
+    // One "Save" the screen keeps, in the alert that shows and in a second one shown over it.
+    auto save = action("Save", Style::default_);
+    save->setEnabled(false);
+    auto first = UIKit::make<UIAlertController>("Rename", std::nullopt, AlertStyle::alert);
+    first->addAction(action("Cancel", Style::cancel));
+    first->addAction(save);
+    host->present(first, false);
+    pass(UIKit::UIViewController::presentationTransitionDuration);
+    auto second = UIKit::make<UIAlertController>("Rename again", std::nullopt, AlertStyle::alert);
+    second->addAction(save);
+    first->present(second, false);
+    pass(UIKit::UIViewController::presentationTransitionDuration);
+
+    save->setEnabled(true);
+    second->dismiss(false);
+    pass(UIKit::UIViewController::presentationTransitionDuration);
+    ASSERT_EQ(host->presentedViewController(), first);
+    ASSERT_EQ(first->presentedViewController(), nullptr);
+
+    UIKit::Testing::tap(*window, centre(UIKit::Testing::alertButtonFrame(*first, "Save").value()));
+    pass(UIKit::UIViewController::presentationTransitionDuration);
+    EXPECT_EQ(*log, (Log{"handler Save after dismissal"}));
+}
 TEST_F(AlertButtonTests, TheButtonsStandWhereThePlatformPutsThem) {
     struct Case {
         const char* name;
