@@ -22,22 +22,20 @@ bool hasLargeContentViewerInteraction(const UIView& view) {
     });
 }
 
-bool liesInLargeContentViewerInteraction(const UIView& view) {
-    for (std::shared_ptr<const UIView> at = std::static_pointer_cast<const UIView>(view.shared_from_this()); at;
-         at = at->superview()) {
-        if (hasLargeContentViewerInteraction(*at)) return true;
-    }
-    return false;
-}
-
-// The item under a point of the window: the hit view or the nearest ancestor that shows large
-// content and lies in a view with the interaction, so that the finger finds the items of other
+// The item a touch on the view is for: the nearest view from it up that shows large content,
+// when it or a view above it has the interaction, so that the finger finds the items of other
 // interactions too.
-std::shared_ptr<UIView> itemAt(UIWindow& window, CoreGraphics::CGPoint pointInWindow) {
-    for (std::shared_ptr<UIView> view = window.hitTest(pointInWindow, nullptr); view; view = view->superview()) {
-        if (view->showsLargeContentViewer() && liesInLargeContentViewerInteraction(*view)) return view;
+std::shared_ptr<UIView> itemFrom(std::shared_ptr<UIView> view) {
+    std::shared_ptr<UIView> item;
+    for (; view; view = view->superview()) {
+        if (!item && view->showsLargeContentViewer()) item = view;
+        if (item && hasLargeContentViewerInteraction(*view)) return item;
     }
     return nullptr;
+}
+
+std::shared_ptr<UIView> itemAt(UIWindow& window, CoreGraphics::CGPoint pointInWindow) {
+    return itemFrom(window.hitTest(pointInWindow, nullptr));
 }
 
 // The viewer is for text sizes that the controls' own text does not follow all the way.
@@ -73,7 +71,8 @@ void LargeContentViewerPresenter::detach(UIView& view) {
 bool LargeContentViewerPresenter::gestureRecognizerShouldReceive(UIGestureRecognizer& recognizer, const UITouch& touch) {
     const std::shared_ptr<UIView> view = recognizer.view();
     const std::shared_ptr<UIWindow> window = view ? view->window() : nullptr;
-    return window && isAtAccessibilityTextSize(*window) && itemAt(*window, touch.locationInWindow());
+    // The touch was hit-tested on its way here: its view is where the item search starts.
+    return window && isAtAccessibilityTextSize(*window) && itemFrom(touch.view());
 }
 
 bool LargeContentViewerPresenter::gestureRecognizerShouldBegin(UIGestureRecognizer& recognizer) {
