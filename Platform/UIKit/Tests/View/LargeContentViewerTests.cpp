@@ -5,11 +5,15 @@
 #include "Platform/UIKit/Bars/UITabBar.hpp"
 #include "Platform/UIKit/Bars/UINavigationItem.hpp"
 #include "Platform/UIKit/Bars/UITabBarItem.hpp"
+#include "Platform/UIKit/Controllers/UINavigationController.hpp"
+#include "Platform/UIKit/Controllers/UITabBarController.hpp"
 #include "Platform/UIKit/Controls/UIControl.hpp"
 #include "Platform/UIKit/Controls/UILabel.hpp"
 #include "Platform/UIKit/Testing/ApplicationTesting.hpp"
 #include "Platform/UIKit/Testing/BarTesting.hpp"
+#include "Platform/UIKit/Testing/ControllerTesting.hpp"
 #include "Platform/UIKit/Testing/LargeContentViewerTesting.hpp"
+#include "Platform/UIKit/Testing/ScreenReading.hpp"
 #include "Platform/UIKit/Testing/Touches.hpp"
 #include "Platform/UIKit/Tests/Drawing/DrawingTestSupport.hpp"
 #include "Platform/UIKit/View/Make.hpp"
@@ -18,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -300,6 +305,64 @@ TEST_F(LargeContentViewerTests, TabsShowTheirItemAndTheLiftSelectsIt) {
     Testing::touchUp(*window, Testing::centerInWindow(*views[2]));
     EXPECT_FALSE(viewer());
     EXPECT_EQ(tabBar->selectedItem(), items[2]);
+}
+
+TEST_F(LargeContentViewerTests, InAnAppsTabsAndStacksTheFingerGoesFromATabToABarButtonAndTheLiftTapsWhereItIs) {
+    Testing::ScopedTextSize textSize(UIContentSizeCategory::accessibilityExtraExtraLarge);
+    struct Receiver {
+        std::vector<std::string> log;
+        void tapped(UIKit::UIBarButtonItem& item) { log.push_back(item.title().value_or("")); }
+    };
+    auto receiver = std::make_shared<Receiver>();
+    std::vector<std::shared_ptr<UIKit::UIViewController>> screens;
+    std::vector<std::shared_ptr<UIKit::UIViewController>> stacks;
+    for (const char* name : {"Recipes", "Saved"}) {
+        auto screen = UIKit::make<UIKit::UIViewController>();
+        screen->setTitle(std::string(name) + " list");
+        auto stack = UIKit::make<UIKit::UINavigationController>(screen);
+        stack->setTabBarItem(std::make_shared<UIKit::UITabBarItem>(name, solidImage(25, 25, blue)));
+        screens.push_back(screen);
+        stacks.push_back(stack);
+    }
+    auto edit = std::make_shared<UIKit::UIBarButtonItem>("Edit", UIKit::UIBarButtonItem::Style::plain);
+    edit->setTarget(receiver, UIKit::Selector("tapped:"), &Receiver::tapped);
+    screens[0]->navigationItem()->setRightBarButtonItem(edit);
+    auto tabs = UIKit::make<UIKit::UITabBarController>();
+    tabs->setViewControllers(stacks);
+    const auto app = Testing::showInWindow(tabs, {390, 844});
+
+    // Where a person sees the tab and the bar button before pressing.
+    const CGRect savedTab = Testing::findVisibleText(*app, "Saved").value().frame;
+    const CGRect editButton = Testing::findVisibleText(*app, "Edit").value().frame;
+    // In the middle of the screen, over everything: the title under the image, if any.
+    const auto shownLarge = [&app](const std::string& title) {
+        const auto front = Testing::findVisibleText(*app, title);
+        return front && std::abs(front->frame.midX() - app->bounds().midX()) < 1 &&
+               std::abs(front->frame.midY() - app->bounds().midY()) < 100;
+    };
+
+    Testing::touchDown(*app, centre(savedTab));
+    wait(0.5);
+    EXPECT_TRUE(shownLarge("Saved")) << "the tab's title, large, in the middle of the screen";
+    EXPECT_GT(Testing::findVisibleText(*app, "Saved")->frame.height(), savedTab.height());
+
+    Testing::touchMove(*app, centre(editButton));
+    EXPECT_TRUE(shownLarge("Edit"));
+    EXPECT_FALSE(shownLarge("Saved"));
+    Testing::touchUp(*app, centre(editButton));
+    EXPECT_FALSE(shownLarge("Edit"));
+    EXPECT_EQ(receiver->log, std::vector<std::string>{"Edit"});
+    EXPECT_TRUE(Testing::findVisibleText(*app, "Recipes list")) << "the lift on the bar button left the tab alone";
+
+    Testing::touchDown(*app, centre(savedTab));
+    wait(0.5);
+    EXPECT_TRUE(shownLarge("Saved"));
+    Testing::touchUp(*app, centre(savedTab));
+    wait(0);
+    EXPECT_FALSE(shownLarge("Saved"));
+    EXPECT_TRUE(Testing::findVisibleText(*app, "Saved list")) << "the lift on the tab selected it";
+    EXPECT_FALSE(Testing::findVisibleText(*app, "Recipes list"));
+    EXPECT_EQ(receiver->log, std::vector<std::string>{"Edit"});
 }
 
 } // namespace
