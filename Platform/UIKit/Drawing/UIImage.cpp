@@ -93,13 +93,18 @@ std::optional<Foundation::Data> readFile(const std::string& path) {
     return data;
 }
 
-// The image set folder's Contents.json, read; absent when the folder has none or it does not parse.
+// The image set folder's Contents.json, parsed once while the file is unchanged; absent when the
+// folder has none or it does not parse.
 std::optional<detail::ImageSetContents> imageSet(const std::string& folder) {
     const std::optional<FoundFile> contents = regularFile(folder + "/Contents.json");
     if (!contents) return std::nullopt;
+    detail::NamedImageCache& cache = detail::NamedImageCache::shared();
+    if (std::optional<detail::ImageSetContents> known = cache.findSet(contents->path, contents->stamp)) return known;
     const std::optional<Foundation::Data> json = readFile(contents->path);
     if (!json) return std::nullopt;
-    return detail::ImageSetContents::fromJSON(*json);
+    std::optional<detail::ImageSetContents> set = detail::ImageSetContents::fromJSON(*json);
+    if (set) cache.storeSet(contents->path, contents->stamp, *set);
+    return set;
 }
 
 // One cell of a nine-part drawing: a source rectangle in pixels and a destination in points.
@@ -221,10 +226,7 @@ UIImageRef UIImage::fromNamed(std::string_view name, const std::shared_ptr<Found
 
     const FoundFile& file = *files[*chosen];
     detail::NamedImageCache& cache = detail::NamedImageCache::shared();
-    // A set whose rendering intent changed since gives a new image.
-    if (UIImageRef cached = cache.find(file.path, file.stamp); cached && cached->renderingMode() == renderingMode) {
-        return cached;
-    }
+    if (UIImageRef cached = cache.find(file.path, file.stamp, renderingMode)) return cached;
     const std::optional<Foundation::Data> data = readFile(file.path);
     if (!data) return nullptr;
     UIImageRef image = fromData(*data, scales[*chosen].first);

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -204,6 +206,34 @@ TEST_F(UIImageSetTests, ANewRenderingIntentGivesANewImage) {
     EXPECT_NE(after, before);
     EXPECT_EQ(after->renderingMode(), UIImage::RenderingMode::alwaysTemplate);
     EXPECT_EQ(before->renderingMode(), UIImage::RenderingMode::automatic);
+}
+
+TEST_F(UIImageSetTests, OneFileReachedInTwoRenderingModesKeepsAnObjectForEach) {
+    const auto set = named("Icon/Heart", 1);
+    const auto file = named("Icon/Heart.imageset/heart.png", 1);
+    ASSERT_NE(set, nullptr);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->renderingMode(), UIImage::RenderingMode::automatic);
+    EXPECT_EQ(named("Icon/Heart", 1), set);
+    EXPECT_EQ(named("Icon/Heart.imageset/heart.png", 1), file);
+}
+
+TEST_F(UIImageSetTests, AnUnchangedContentsFileIsReadOnce) {
+    const auto json = [](const char* intent) {
+        return std::string(R"({"images": [{"filename": "Sun.png", "scale": "1x"}], "properties": {"template-rendering-intent": ")") +
+               intent + "\"}}";
+    };
+    writeSet("Swap", json("original"), {{"Sun.png", solidImage(1, 1, red)}});
+    ASSERT_EQ(named("Swap", 1)->renderingMode(), UIImage::RenderingMode::alwaysOriginal);
+    // Rewritten in place to the same length and given back its time: to a lookup it is the file it
+    // has read, so the intent read then stands.
+    const fs::path contents = root_ / "Assets" / "Swap.imageset" / "Contents.json";
+    struct stat before;
+    ASSERT_EQ(::stat(contents.c_str(), &before), 0);
+    std::ofstream(contents, std::ios::binary | std::ios::in | std::ios::out) << json("template");
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, contents.c_str(), times, 0), 0);
+    EXPECT_EQ(named("Swap", 1)->renderingMode(), UIImage::RenderingMode::alwaysOriginal);
 }
 
 } // namespace
