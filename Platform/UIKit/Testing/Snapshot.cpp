@@ -3,6 +3,8 @@
 #include "Platform/UIKit/Drawing/CGContext.hpp"
 #include "Platform/UIKit/Drawing/UIGraphicsImageRenderer.hpp"
 #include "Platform/UIKit/QuartzCore/CALayer.hpp"
+#include "Platform/UIKit/QuartzCore/Detail/LayerRenderer.hpp"
+#include "Platform/UIKit/Testing/Detail/ShownLayerLook.hpp"
 #include "Platform/UIKit/View/UIView.hpp"
 #include "Platform/UIKit/View/UIWindow.hpp"
 
@@ -13,7 +15,9 @@ UIImageRef snapshot(UIView& view, CoreGraphics::CGFloat scale) {
     UIGraphicsImageRendererFormat format = UIGraphicsImageRendererFormat::preferred();
     format.scale = scale;
     const UIGraphicsImageRenderer renderer(view.bounds(), format);
-    return renderer.image([&](UIGraphicsImageRendererContext& context) { view.layer().render(context.cgContext()); });
+    return renderer.image([&](UIGraphicsImageRendererContext& context) {
+        UIKit::detail::LayerRenderer::render(view.layer(), context.cgContext(), &detail::shownLayerLook);
+    });
 }
 
 } // namespace UIKit::Testing

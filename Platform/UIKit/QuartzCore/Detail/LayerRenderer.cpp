@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -35,60 +36,86 @@ void roundedRect(cairo_t* cr, const CGRect& rect, CGFloat radius) {
 
 bool hasComponents(const CGColorRef& color) { return color && color->components().has_value(); }
 
-void renderLayer(const CALayer& layer, CGContext& context);
+// The gradient over the bounds, from its start to its end point (in the bounds' unit square), its
+// colours at their locations or spread evenly; past either end the end colour goes on.
+void fillGradient(cairo_t* cr, const LayerLook& look) {
+    const std::vector<CGColorRef>& colors = *look.gradientColors;
+    if (colors.empty()) return;
+    const CGRect& b = look.bounds;
+    cairo_pattern_t* pattern = cairo_pattern_create_linear(
+        b.origin.x + look.gradientStart.x * b.size.width, b.origin.y + look.gradientStart.y * b.size.height,
+        b.origin.x + look.gradientEnd.x * b.size.width, b.origin.y + look.gradientEnd.y * b.size.height);
+    const bool located = look.gradientLocations && look.gradientLocations->size() == colors.size();
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        const double offset = located ? (*look.gradientLocations)[i]
+                              : colors.size() == 1 ? 0
+                                                   : static_cast<double>(i) / static_cast<double>(colors.size() - 1);
+        static const std::array<CGFloat, 4> clear{0, 0, 0, 0};
+        const auto& c = hasComponents(colors[i]) ? *colors[i]->components() : clear;
+        cairo_pattern_add_color_stop_rgba(pattern, std::clamp(offset, 0.0, 1.0), c[0], c[1], c[2], c[3]);
+    }
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    cairo_set_source(cr, pattern);
+    cairo_pattern_destroy(pattern);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, b.origin.x, b.origin.y, b.size.width, b.size.height);
+    cairo_fill(cr);
+}
+
+void renderLayer(const CALayer& layer, const LayerLook& look, CGContext& context, LayerRenderer::Reader read);
 
 // A sublayer in its superlayer's coordinates: its anchor point sits at its position, turned by
 // its transform, and its bounds origin is what shows at its top-left corner.
-void renderSublayer(const CALayer& sublayer, CGContext& context) {
-    const CGRect bounds = sublayer.bounds();
-    const CoreGraphics::CGPoint anchor = sublayer.anchorPoint();
+void renderSublayer(const CALayer& sublayer, const LayerLook& look, CGContext& context, LayerRenderer::Reader read) {
+    const CGRect& bounds = look.bounds;
     context.saveGState();
-    context.translateBy(sublayer.position().x, sublayer.position().y);
-    context.concatenate(sublayer.affineTransform());
-    context.translateBy(-bounds.origin.x - anchor.x * bounds.size.width,
-                        -bounds.origin.y - anchor.y * bounds.size.height);
-    renderLayer(sublayer, context);
+    context.translateBy(look.position.x, look.position.y);
+    context.concatenate(look.transform);
+    context.translateBy(-bounds.origin.x - look.anchorPoint.x * bounds.size.width,
+                        -bounds.origin.y - look.anchorPoint.y * bounds.size.height);
+    renderLayer(sublayer, look, context, read);
     context.restoreGState();
 }
 
-void renderLayer(const CALayer& layer, CGContext& context) {
-    if (layer.isHidden() || !(layer.opacity() > 0)) return;
+void renderLayer(const CALayer& layer, const LayerLook& look, CGContext& context, LayerRenderer::Reader read) {
+    if (look.hidden || !(look.opacity > 0)) return;
     cairo_t* cr = context.cairo();
-    const CGRect bounds = layer.bounds();
-    const bool translucent = layer.opacity() < 1;
+    const CGRect& bounds = look.bounds;
+    const bool translucent = look.opacity < 1;
     context.saveGState();
     if (translucent) cairo_push_group(cr);
 
-    if (hasComponents(layer.backgroundColor())) {
-        context.setFillColor(*layer.backgroundColor());
+    if (hasComponents(look.backgroundColor)) {
+        context.setFillColor(*look.backgroundColor);
         context.applyFill();
-        roundedRect(cr, bounds, layer.cornerRadius());
+        roundedRect(cr, bounds, look.cornerRadius);
         cairo_fill(cr);
     }
 
     context.saveGState();
-    if (layer.masksToBounds()) {
-        roundedRect(cr, bounds, layer.cornerRadius());
+    if (look.masksToBounds) {
+        roundedRect(cr, bounds, look.cornerRadius);
         cairo_clip(cr);
     }
+    if (look.gradientColors) fillGradient(cr, look);
     layer.draw(context);
-    std::vector<const CALayer*> sublayers;
+    std::vector<std::pair<const CALayer*, LayerLook>> sublayers;
     sublayers.reserve(layer.sublayers().size());
-    for (const auto& sublayer : layer.sublayers()) sublayers.push_back(sublayer.get());
+    for (const auto& sublayer : layer.sublayers()) sublayers.emplace_back(sublayer.get(), read(*sublayer));
     std::stable_sort(sublayers.begin(), sublayers.end(),
-                     [](const CALayer* a, const CALayer* b) { return a->zPosition() < b->zPosition(); });
-    for (const CALayer* sublayer : sublayers) renderSublayer(*sublayer, context);
+                     [](const auto& a, const auto& b) { return a.second.zPosition < b.second.zPosition; });
+    for (const auto& [sublayer, sublook] : sublayers) renderSublayer(*sublayer, sublook, context, read);
     context.restoreGState();
 
     // The border lies inside the bounds, over everything else.
-    const CGFloat width = layer.borderWidth();
-    if (width > 0 && hasComponents(layer.borderColor())) {
-        context.setFillColor(*layer.borderColor());
+    const CGFloat width = look.borderWidth;
+    if (width > 0 && hasComponents(look.borderColor)) {
+        context.setFillColor(*look.borderColor);
         context.applyFill();
-        const CGFloat inner = std::max<CGFloat>(0, layer.cornerRadius() - width);
+        const CGFloat inner = std::max<CGFloat>(0, look.cornerRadius - width);
         const CGRect inside{bounds.origin.x + width, bounds.origin.y + width, bounds.size.width - 2 * width,
                             bounds.size.height - 2 * width};
-        roundedRect(cr, bounds, layer.cornerRadius());
+        roundedRect(cr, bounds, look.cornerRadius);
         if (inside.size.width > 0 && inside.size.height > 0) {
             cairo_path_t* outer = cairo_copy_path(cr);
             roundedRect(cr, inside, inner);
@@ -105,13 +132,15 @@ void renderLayer(const CALayer& layer, CGContext& context) {
 
     if (translucent) {
         cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, layer.opacity());
+        cairo_paint_with_alpha(cr, look.opacity);
     }
     context.restoreGState();
 }
 
 } // namespace
 
-void LayerRenderer::render(const CALayer& layer, CGContext& context) { renderLayer(layer, context); }
+void LayerRenderer::render(const CALayer& layer, CGContext& context, Reader read) {
+    renderLayer(layer, read(layer), context, read);
+}
 
 } // namespace UIKit::detail

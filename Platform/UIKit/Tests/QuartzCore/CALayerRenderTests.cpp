@@ -1,10 +1,12 @@
 #include "Platform/UIKit/Drawing/UIGraphicsImageRenderer.hpp"
+#include "Platform/UIKit/QuartzCore/CAGradientLayer.hpp"
 #include "Platform/UIKit/QuartzCore/CALayer.hpp"
 #include "Platform/UIKit/Tests/Drawing/DrawingTestSupport.hpp"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -86,6 +88,35 @@ TEST(CALayerRenderTests, LookHiddenOrderOpacityClippingAndBorder) {
     EXPECT_TRUE(UIKitTests::near(image->pixel(22, 10), {255, 0, 0, 128}, 1));
     EXPECT_TRUE(UIKitTests::near(image->pixel(30, 10), {255, 0, 0, 128}, 1)) << "overlap blended once";
     EXPECT_EQ(image->pixel(10, 30), UIKitTests::blue);
+}
+
+TEST(CALayerRenderTests, AGradientLayerFillsItsBoundsAlongItsAxisUnderItsSublayers) {
+    auto root = layerAt({0, 0, 40, 40}, nullptr);
+    // Left to right, red until a quarter of the way, then to blue at three quarters.
+    auto gradient = std::make_shared<UIKit::CAGradientLayer>();
+    gradient->setFrame({0, 0, 40, 20});
+    gradient->setBackgroundColor(UIKit::CGColor::make(0, 1, 0, 1));
+    gradient->setColors(std::vector<UIKit::CGColorRef>{red, blue});
+    gradient->setLocations(std::vector<double>{0.25, 0.75});
+    gradient->setStartPoint({0, 0.5});
+    gradient->setEndPoint({1, 0.5});
+    gradient->addSublayer(layerAt({36, 16, 4, 4}, UIKit::CGColor::make(0, 1, 0, 1)));
+    root->addSublayer(gradient);
+    // Fading out downwards, over a white layer.
+    root->addSublayer(layerAt({0, 20, 40, 20}, UIKit::CGColor::make(1, 1, 1, 1)));
+    auto fade = std::make_shared<UIKit::CAGradientLayer>();
+    fade->setFrame({0, 20, 40, 20});
+    fade->setColors(std::vector<UIKit::CGColorRef>{UIKit::CGColor::make(0, 0, 0, 1), UIKit::CGColor::make(0, 0, 0, 0)});
+    root->addSublayer(fade);
+
+    const auto image = rendered(*root);
+    EXPECT_EQ(image->pixel(2, 10), UIKitTests::red) << "before the first location";
+    EXPECT_TRUE(UIKitTests::near(image->pixel(19, 10), {128, 0, 128, 255}, 8)) << "half way";
+    EXPECT_EQ(image->pixel(33, 10), UIKitTests::blue) << "after the last location";
+    EXPECT_EQ(image->pixel(37, 17), UIKitTests::green) << "a sublayer over the gradient";
+    EXPECT_TRUE(UIKitTests::near(image->pixel(20, 20), UIKitTests::black, 8));
+    EXPECT_TRUE(UIKitTests::near(image->pixel(20, 29), {128, 128, 128, 255}, 8)) << "half way down the fade";
+    EXPECT_TRUE(UIKitTests::near(image->pixel(20, 39), UIKitTests::white, 8));
 }
 
 } // namespace
