@@ -56,7 +56,6 @@ std::shared_ptr<LargeContentViewerPresenter> LargeContentViewerPresenter::make()
     presenter->press_ = UIKit::make<UILongPressGestureRecognizer>();
     presenter->press_->setDelegate(presenter);
     presenter->press_->addTarget(presenter, &LargeContentViewerPresenter::pressDidChange);
-    presenter->hud_ = UIKit::make<LargeContentViewerHUD>();
     return presenter;
 }
 
@@ -64,7 +63,11 @@ void LargeContentViewerPresenter::attach(UIView& view) { view.addGestureRecogniz
 
 void LargeContentViewerPresenter::detach(UIView& view) {
     view.removeGestureRecognizer(press_);
-    hud_->hide();
+    hide();
+}
+
+void LargeContentViewerPresenter::hide() {
+    if (hud_) hud_->hide();
     shownItem_.reset();
 }
 
@@ -86,14 +89,12 @@ void LargeContentViewerPresenter::pressDidChange(UIGestureRecognizer& recognizer
     const std::shared_ptr<UIWindow> window = view ? view->window() : nullptr;
     const UIGestureRecognizerState state = recognizer.state();
     if (!window || state == UIGestureRecognizerState::cancelled || state == UIGestureRecognizerState::failed) {
-        hud_->hide();
-        shownItem_.reset();
+        hide();
         return;
     }
     const std::shared_ptr<UIView> item = itemAt(*window, recognizer.location(nullptr));
     if (state == UIGestureRecognizerState::ended) {
-        hud_->hide();
-        shownItem_.reset();
+        hide();
         // The lift is the item's tap: the control's touch was cancelled when the viewer showed.
         if (auto* control = dynamic_cast<UIControl*>(item.get()); control && control->isEnabled()) {
             control->sendActions(control->touchUpInsideEvents());
@@ -104,6 +105,8 @@ void LargeContentViewerPresenter::pressDidChange(UIGestureRecognizer& recognizer
     if (!item) return;
     if (item != shownItem_.lock() || state == UIGestureRecognizerState::began) {
         shownItem_ = item;
+        // Made at the first show: every bar button and tab has a presenter, few ever show.
+        if (!hud_) hud_ = UIKit::make<LargeContentViewerHUD>();
         hud_->show(*item, *window);
     }
 }

@@ -37,8 +37,10 @@ public:
 private:
     LargeContentViewerPresenter();
     void pressDidChange(UIGestureRecognizer& recognizer);
+    void hide();
 
     std::shared_ptr<UILongPressGestureRecognizer> press_;
+    // From the first time it shows.
     std::shared_ptr<LargeContentViewerHUD> hud_;
     std::weak_ptr<UIView> shownItem_;
 };
