@@ -253,16 +253,30 @@ UITraitCollection UIViewController::traitCollection() const {
 
 // MARK: Responder chain
 
-std::shared_ptr<UIResponder> UIViewController::next() const {
-    const std::shared_ptr<UIView> superview = view_ ? view_->superview() : nullptr;
-    // The window's root view, then the presenter, then the views: a presented screen's container
-    // sits in the window, and going up through it would skip the controllers below.
-    if (const auto window = std::dynamic_pointer_cast<UIWindow>(superview);
-        window && window->rootViewController().get() == this) {
-        return window;
+namespace {
+
+// The window whose root this controller is. A full-screen presentation takes the root's view out
+// of the window, so the window is also found through the controllers presented over it.
+std::shared_ptr<UIWindow> windowHoldingAsRoot(const UIViewController& controller) {
+    std::shared_ptr<UIViewController> presented;
+    for (const UIViewController* shown = &controller; shown; shown = presented.get()) {
+        const std::shared_ptr<UIView> view = shown->viewIfLoaded();
+        if (auto window = view ? view->window() : nullptr) {
+            return window->rootViewController().get() == &controller ? window : nullptr;
+        }
+        presented = shown->presentedViewController();
     }
+    return nullptr;
+}
+
+} // namespace
+
+std::shared_ptr<UIResponder> UIViewController::next() const {
+    // The window for its root, then the presenter, then the views: a presented screen's container
+    // sits in the window, and going up through it would skip the controllers below.
+    if (auto window = windowHoldingAsRoot(*this)) return window;
     if (auto presenting = presenting_.lock()) return presenting;
-    return superview;
+    return view_ ? view_->superview() : nullptr;
 }
 
 void UIViewController::refuse(const std::string& message) const {

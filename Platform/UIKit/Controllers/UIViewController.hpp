@@ -37,9 +37,10 @@ struct ViewControllerAccess;
 // a controller holds its children and what it presents, and knows its parent and presenter
 // weakly. Main thread only.
 //
-// Next responder: the window when the root view is the window's root view, else the presenting
-// controller when this one was presented, else the root view's superview, else none (a child
-// whose view is not shown has none, as on the platform).
+// Next responder: the window when this is the window's root controller (also while a full-screen
+// presentation has taken its view out), else the presenting controller when this one was
+// presented, else the root view's superview, else none (a child whose view is not shown has none,
+// as on the platform).
 class UIViewController : public UIResponder {
 public:
     using Completion = std::function<void()>;

@@ -183,6 +183,11 @@ TEST(ResponderChainTests, AControlTappedInAPresentedScreenReachesTheControllerTh
             EXPECT_EQ(*(navigation + 1), root.get()) << "then to the presenter";
         }
         EXPECT_EQ(presented->next(), root);
+        // The presenter, covered or not, hands on to the window and the application.
+        ASSERT_GE(found.size(), 3u);
+        EXPECT_EQ(found[found.size() - 3], root.get());
+        EXPECT_EQ(found[found.size() - 2], window.get());
+        EXPECT_EQ(found.back(), UIApplication::shared().get());
 
         const auto centre = button->convert(CoreGraphics::CGPoint{60, 22}, window.get());
         UIKit::Testing::tap(*window, centre);
