@@ -71,11 +71,6 @@ void UITextField::endTracking(const UITouch* touch, const UIEvent* event) {
     if (touch != nullptr && isTouchInside()) becomeFirstResponder();
 }
 
-void UITextField::willMoveToWindow(const std::shared_ptr<UIWindow>& newWindow) {
-    UIControl::willMoveToWindow(newWindow);
-    if (isFirstResponder() && newWindow != window()) resign(*this, true);
-}
-
 void UITextField::textDidChange() {
     invalidateIntrinsicContentSize();
     setNeedsLayout();

@@ -59,7 +59,6 @@ public:
 
     // A touch lifted inside (as the control counts it) begins editing.
     void endTracking(const UITouch* touch, const UIEvent* event) override;
-    void willMoveToWindow(const std::shared_ptr<UIWindow>& newWindow) override;
 
     // The shown text (the placeholder when empty; a bullet per character when secure) one line
     // of the font high.

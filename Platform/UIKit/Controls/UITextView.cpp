@@ -161,19 +161,14 @@ void UITextView::touchesEnded(const UITouchSet& touches, const UIEvent* event) {
         UIScrollView::touchesEnded(touches, event);
         return;
     }
-    const bool liftedOnIt = std::any_of(touches.begin(), touches.end(), [this](const auto& touch) {
-        return touch && bounds().contains(touch->location(this));
+    const bool liftedOnIt = std::any_of(touches.begin(), touches.end(), [this, event](const auto& touch) {
+        return touch && pointInside(touch->location(this), event);
     });
     if (liftedOnIt) becomeFirstResponder();
 }
 
 void UITextView::touchesCancelled(const UITouchSet& touches, const UIEvent* event) {
     if (!editable_) UIScrollView::touchesCancelled(touches, event);
-}
-
-void UITextView::willMoveToWindow(const std::shared_ptr<UIWindow>& newWindow) {
-    UIScrollView::willMoveToWindow(newWindow);
-    if (isFirstResponder() && newWindow != window()) resign(*this, true);
 }
 
 } // namespace UIKit

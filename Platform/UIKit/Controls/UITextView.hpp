@@ -83,7 +83,6 @@ public:
     void touchesMoved(const UITouchSet& touches, const UIEvent* event) override;
     void touchesEnded(const UITouchSet& touches, const UIEvent* event) override;
     void touchesCancelled(const UITouchSet& touches, const UIEvent* event) override;
-    void willMoveToWindow(const std::shared_ptr<UIWindow>& newWindow) override;
 
 private:
     void didBecomeFirstResponder() override;

@@ -43,7 +43,8 @@ public:
     virtual bool becomeFirstResponder();
     virtual bool canResignFirstResponder() const { return true; }
     // Gives up the first responder status; true also when the responder did not have it. An
-    // override calls the base. A change of the window's first responder moves its keyboard.
+    // override calls the base. A change of the window's first responder moves its keyboard; a
+    // view that leaves its window while first loses the status even if it refuses.
     virtual bool resignFirstResponder();
     bool isFirstResponder() const;
     // The window this responder's chain reaches; none outside a window.

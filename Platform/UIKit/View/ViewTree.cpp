@@ -117,6 +117,12 @@ void ViewTree::move(const std::shared_ptr<UIView>& viewRef, const std::shared_pt
     if (oldSuperview) oldSuperview->willRemoveSubview(view);
     view->willMoveToSuperview(superview);
     if (windowChanges) {
+        // A first responder that leaves its window resigns, whatever it answers.
+        if (const auto first = oldWindow ? oldWindow->firstResponder() : nullptr) {
+            if (const auto* firstView = dynamic_cast<const UIView*>(first.get()); firstView && firstView->isDescendant(*view)) {
+                UIResponder::resign(*first, true);
+            }
+        }
         forEachTopDown(*view, [&](UIView& v) {
             if (auto controller = v.viewController_.lock()) controller->rootViewWillMoveToWindow(newWindow);
             v.willMoveToWindow(newWindow);

@@ -292,6 +292,16 @@ TEST(ResponderChainTests, OneFirstResponderPerWindowAndTheRulesForBecomingAndRes
     h.field->removeFromSuperview();
     EXPECT_FALSE(h.field->isFirstResponder());
     EXPECT_EQ(h.window->firstResponder(), nullptr);
+    h.child->view()->addSubview(h.field);
+    EXPECT_FALSE(h.field->isFirstResponder()) << "put back, it has not become first again";
+
+    // Nor one that refuses to resign, when a view above it leaves.
+    h.field->resigns = false;
+    ASSERT_TRUE(h.field->becomeFirstResponder());
+    h.child->view()->removeFromSuperview();
+    h.container->view()->addSubview(h.child->view());
+    EXPECT_FALSE(h.field->isFirstResponder());
+    EXPECT_EQ(h.window->firstResponder(), nullptr);
 }
 
 TEST(ResponderChainTests, ASharedActionReachesTheKeyWindowsFirstResponderWithNoSender) {
