@@ -10,6 +10,7 @@
 #include "Platform/UIKit/View/UIActionResponder.hpp"
 #include "Platform/UIKit/Controls/UIActionRouting.hpp"
 #include "Platform/UIKit/Traits/UITraitCollection.hpp"
+#include "Platform/UIKit/View/KeyWindow.hpp"
 #include "Platform/UIKit/View/Make.hpp"
 #include "Platform/UIKit/View/UIWindow.hpp"
 
@@ -52,12 +53,7 @@ const std::shared_ptr<UIApplication>& UIApplication::shared() {
 
 std::vector<std::shared_ptr<UIWindow>> UIApplication::windows() const { return detail::ApplicationWindowRegistry::windows(); }
 
-std::shared_ptr<UIWindow> UIApplication::keyWindow() const {
-    for (auto& window : windows()) {
-        if (window->isKeyWindow()) return window;
-    }
-    return nullptr;
-}
+std::shared_ptr<UIWindow> UIApplication::keyWindow() const { return detail::keyWindow(); }
 
 bool UIApplication::sendAction(const Selector& action, UIResponder* target, UIResponder* sender,
                                const UIEvent* event) {
