@@ -3,6 +3,7 @@
 #include "Platform/Foundation/Text/TextUtilities.hpp"
 #include "Platform/UIKit/Controls/Detail/EditableTextFont.hpp"
 #include "Platform/UIKit/Controls/Detail/ScreenPixels.hpp"
+#include "Platform/UIKit/Controls/Detail/TextFieldDisplayedText.hpp"
 #include "Platform/UIKit/Text/NSAttributedString.hpp"
 #include "Platform/UIKit/Text/NSAttributedStringKey.hpp"
 
@@ -78,14 +79,7 @@ void UITextField::textDidChange() {
 
 CGSize UITextField::sizeThatFits(CGSize) const {
     const UIFontRef& font = font_ ? font_ : detail::defaultEditableTextFont();
-    std::string shown;
-    if (text_.empty()) {
-        shown = placeholder_.value_or("");
-    } else if (secureTextEntry_) {
-        for (std::size_t i = Foundation::graphemeCount(text_); i > 0; --i) shown += "\u2022";
-    } else {
-        shown = text_;
-    }
+    const std::string shown = detail::displayedText(*this);
     NSAttributedStringAttributes attributes;
     attributes.set(NSAttributedStringKey::font(), font);
     const CoreGraphics::CGFloat width = shown.empty() ? 0 : NSAttributedString(shown, attributes).size().width;
