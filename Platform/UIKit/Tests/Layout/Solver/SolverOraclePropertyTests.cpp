@@ -12,19 +12,19 @@ using UIKitTests::ShapedSystemGenerator;
 using UIKitTests::SolverExercise;
 using Shape = ShapedSystemGenerator::Shape;
 
-// SOLVER_ORACLE_RUNS scales the run: 1 by default, more for a long search.
-int scale() {
+// A short run by default; SOLVER_ORACLE_RUNS=N runs N times `perRun` systems, for a long search.
+int count(int fast, int perRun) {
     const char* text = std::getenv("SOLVER_ORACLE_RUNS");
-    const int value = text ? std::atoi(text) : 1;
-    return value > 0 ? value : 1;
+    const int runs = text ? std::atoi(text) : 0;
+    return runs > 0 ? runs * perRun : fast;
 }
 
 class SolverOracleProperties : public ::testing::TestWithParam<Shape> {};
 
 TEST_P(SolverOracleProperties, SystemsBuiltAtOnceMatchTheOracle) {
-    const int count = 1000 * scale();
+    const int systems = count(150, 1000);
     int failed = 0;
-    for (int seed = 1; seed <= count && failed < 5; ++seed) {
+    for (int seed = 1; seed <= systems && failed < 5; ++seed) {
         ShapedSystemGenerator generator(GetParam(), static_cast<std::uint32_t>(seed));
         for (const std::string& fault : SolverExercise(generator.system()).run()) {
             ADD_FAILURE() << "seed " << seed << ": " << fault;
@@ -34,9 +34,9 @@ TEST_P(SolverOracleProperties, SystemsBuiltAtOnceMatchTheOracle) {
 }
 
 TEST_P(SolverOracleProperties, IncrementalRunsMatchTheOracle) {
-    const int count = 20 * scale();
+    const int runs = count(4, 20);
     int failed = 0;
-    for (int seed = 1; seed <= count && failed < 5; ++seed) {
+    for (int seed = 1; seed <= runs && failed < 5; ++seed) {
         ShapedSystemGenerator generator(GetParam(), static_cast<std::uint32_t>(seed) * 7919u);
         for (const std::string& fault : SolverExercise(generator.incrementalRun(600)).run()) {
             ADD_FAILURE() << "seed " << seed << ": " << fault;

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 namespace UIKitTests {
 
@@ -123,15 +124,19 @@ std::vector<std::string> SolverExercise::run() {
         const LinearSystem::Step& step = steps[number];
         const std::string where = "step " + std::to_string(number) + " " + describe(step) + ": ";
         const std::vector<double> before = valuesOf(solver);
-        bool refusable = false;     // a required change, which may be refused when it cannot hold
-        std::optional<Live> wanted; // what is held if the call succeeds
+        bool refusable = false; // a required change, which may be refused when it cannot hold
+        std::optional<std::pair<int, double>> pending; // the row and constant held if the call succeeds
+        auto requiredIfTaken = [&] {
+            Live wanted = live;
+            wanted.rows[pending->first] = pending->second;
+            return wanted.asRows(system_, true);
+        };
         try {
             switch (step.kind) {
             case LinearSystem::Step::add:
                 if (live.rows.contains(step.index)) continue;
                 refusable = system_.rows[static_cast<std::size_t>(step.index)].isRequired();
-                wanted = live;
-                wanted->rows[step.index] = handle(step.index).expression().constant();
+                pending.emplace(step.index, handle(step.index).expression().constant());
                 solver.addConstraint(handle(step.index));
                 break;
             case LinearSystem::Step::remove:
@@ -142,8 +147,7 @@ std::vector<std::string> SolverExercise::run() {
             case LinearSystem::Step::updateConstant:
                 if (!live.rows.contains(step.index)) continue;
                 refusable = system_.rows[static_cast<std::size_t>(step.index)].isRequired();
-                wanted = live;
-                wanted->rows[step.index] = step.value;
+                pending.emplace(step.index, step.value);
                 solver.updateConstant(handle(step.index), step.value);
                 break;
             case LinearSystem::Step::addEdit: {
@@ -169,11 +173,11 @@ std::vector<std::string> SolverExercise::run() {
                 live = Live();
                 break;
             }
-            if (wanted) live = *wanted;
+            if (pending) live.rows[pending->first] = pending->second;
         } catch (const UnsatisfiableConstraint&) {
             if (!refusable) {
                 faults.push_back(where + "an optional change was refused");
-            } else if (satisfiable(variableCount, wanted->asRows(system_, true))) {
+            } else if (satisfiable(variableCount, requiredIfTaken())) {
                 faults.push_back(where + "a satisfiable required constraint was refused");
             } else {
                 const std::vector<double> after = valuesOf(solver);
@@ -189,7 +193,11 @@ std::vector<std::string> SolverExercise::run() {
             faults.push_back(where + "threw " + error.debugDescription());
         }
         const std::vector<double> values = valuesOf(solver);
-        for (const LinearSystem::Row& row : live.asRows(system_, true)) {
+        LinearSystem::Row row; // reused: the check runs after every step
+        for (const auto& [index, constant] : live.rows) {
+            if (!system_.rows[static_cast<std::size_t>(index)].isRequired()) continue;
+            row = system_.rows[static_cast<std::size_t>(index)];
+            row.constant = constant;
             const double violation = LexicographicOracle::violation(row, values);
             if (!(violation <= holdTolerance * (1 + LexicographicOracle::magnitude(row, values)))) {
                 faults.push_back(where + "a required constraint is off by " + std::to_string(violation));
