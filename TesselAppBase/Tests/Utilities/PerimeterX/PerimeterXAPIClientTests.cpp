@@ -6,7 +6,6 @@
 #include "Outside/BotDefence/Testing/ScopedBotDefence.hpp"
 #include "Outside/Endpointry/Endpoints/Me/User/GET.hpp"
 #include "Outside/Endpointry/HttpClientProxyDelegate.hpp"
-#include "Outside/Endpointry/HttpRequest.hpp"
 #include "Outside/Endpointry/TesselAPI.hpp"
 #include "Platform/Dispatch/MainQueue.hpp"
 #include "Platform/Foundation/Coding/JSONSerialization.hpp"
@@ -17,7 +16,7 @@
 #include "Platform/UIKit/Testing/ControllerTesting.hpp"
 #include "Platform/UIKit/View/Make.hpp"
 #include "Platform/UIKit/View/UIWindow.hpp"
-#include "TesselAppBase/Main/Utilities/PerimeterX/PerimeterXProtocol.hpp"
+#include "TesselAppBase/Main/Utilities/PerimeterX/PerimeterXRequestHeaders.hpp"
 #include "TesselAppBase/Main/Utilities/PerimeterX/PerimeterXWrapper.hpp"
 #include "TesselAppBase/TestingSupport/AppContext/MockApplication.hpp"
 #include "TesselAppBase/Tests/Utilities/PerimeterX/Support/RecordingProgressManager.hpp"
@@ -26,7 +25,6 @@
 
 #include <memory>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -36,22 +34,8 @@ using Endpointry::NetworkError;
 
 using TesselAppBase::Testing::RecordingProgressManager;
 
-// The host's middleware: every request carries the bot-defence client's headers of the moment.
-class BotDefenceHeaders final : public Endpointry::HttpClientProxyDelegate {
-public:
-    explicit BotDefenceHeaders(std::shared_ptr<TesselAppBase::PerimeterXProtocol> perimeterX)
-        : perimeterX_(std::move(perimeterX)) {}
-    void willSend(Endpointry::HttpRequest& request) const override {
-        for (const auto& [name, value] : perimeterX_->additionalHeaders()) request.setValue(value, name);
-    }
-
-private:
-    std::shared_ptr<TesselAppBase::PerimeterXProtocol> perimeterX_;
-};
-
-// The wrapper and the presenter as the host wires them: the headers through a middleware, the
-// presenter as the API client's response handler, with real requests to a server whose
-// bot-defence layer blocks them.
+// The wrapper, its headers middleware and the presenter as the host wires them into the API
+// client, with real requests to a server whose bot-defence layer blocks them.
 TEST(PerimeterXThroughTheAPIClient, ABlockedAnswerBringsUpTheCaptchaAndTheRequestEndsWithTheOriginalAnswer) {
     Testing::ScopedBotDefence client;
     Testing::setHeaders(Foundation::AnyDictionary{{"X-BD-Authorization", "3:token"}, {"X-BD-Device-Id", "device-7"}});
@@ -72,7 +56,7 @@ TEST(PerimeterXThroughTheAPIClient, ABlockedAnswerBringsUpTheCaptchaAndTheReques
 
     const auto api = std::make_shared<Endpointry::TesselAPI>(
         std::make_shared<Foundation::NotificationCenter>(), nullptr,
-        std::vector<std::shared_ptr<Endpointry::HttpClientProxyDelegate>>{std::make_shared<BotDefenceHeaders>(perimeterX)},
+        std::vector<std::shared_ptr<Endpointry::HttpClientProxyDelegate>>{std::make_shared<TesselAppBase::PerimeterXRequestHeaders>(perimeterX)},
         Endpointry::Configuration{server.origin(), "client:secret", "anon-token", "Tessel/1.0 (Linux)", "guid-1", "JP"});
     api->setResponseHandler(presenter);
 
