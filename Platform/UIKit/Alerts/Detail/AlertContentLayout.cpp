@@ -58,24 +58,31 @@ void shiftDown(UIView& view, CGFloat dy) {
     view.setFrame(view.frame().offsetBy(0, dy));
 }
 
-} // namespace
+using Buttons = std::vector<std::shared_ptr<AlertActionButton>>;
 
-bool AlertContentLayout::isRow(UIAlertControllerStyle style, size_t buttonCount) {
-    return style == UIAlertControllerStyle::alert && buttonCount == 2;
+// Whether the buttons stand side by side: an alert's two, when each title fits its half.
+bool isRow(UIAlertControllerStyle style, const Buttons& buttons) {
+    if (style != UIAlertControllerStyle::alert || buttons.size() != 2) return false;
+    const CGFloat room = AlertContentLayout::alertWidth / 2 - 2 * AlertContentLayout::rowTitleInset;
+    return std::all_of(buttons.begin(), buttons.end(), [room](const std::shared_ptr<AlertActionButton>& button) {
+        return button->titleLabel()->intrinsicContentSize().width <= room;
+    });
 }
 
-std::vector<std::shared_ptr<AlertActionButton>> AlertContentLayout::ordered(
-    UIAlertControllerStyle style, const std::vector<std::shared_ptr<AlertActionButton>>& buttons) {
-    std::vector<std::shared_ptr<AlertActionButton>> order = buttons;
+// The buttons in the order they show, leading to trailing for a row, top to bottom for a column.
+Buttons ordered(bool row, const Buttons& buttons) {
+    Buttons order = buttons;
     const auto cancel = std::find_if(order.begin(), order.end(), isCancel);
     if (cancel == order.end()) return order;
-    if (isRow(style, order.size())) {
+    if (row) {
         std::rotate(order.begin(), cancel, cancel + 1);
     } else {
         std::rotate(cancel, cancel + 1, order.end());
     }
     return order;
 }
+
+} // namespace
 
 void AlertContentLayout::apply(UIView& view, UIAlertControllerStyle style, UILabel* title, UILabel* message,
                                const std::vector<std::shared_ptr<UITextField>>& textFields,
@@ -88,8 +95,9 @@ void AlertContentLayout::apply(UIView& view, UIAlertControllerStyle style, UILab
 
     // Laid out from the card's top at y = 0, then moved down into place.
     CGFloat y = layoutText(x, width, title, message, textFields);
-    const auto order = ordered(style, buttons);
-    if (isRow(style, order.size())) {
+    const bool row = isRow(style, buttons);
+    const auto order = ordered(row, buttons);
+    if (row) {
         const bool rightToLeft = view.effectiveUserInterfaceLayoutDirection() == UIUserInterfaceLayoutDirection::rightToLeft;
         const CGFloat half = width / 2;
         for (size_t i = 0; i < order.size(); ++i) {

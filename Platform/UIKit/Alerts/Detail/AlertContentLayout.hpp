@@ -17,10 +17,10 @@ namespace UIKit::detail {
 class AlertActionButton;
 
 // Where an alert's parts go in its view: a card with the title, the message and the text fields
-// above the buttons, centred in the view for an alert, at the bottom for an action sheet. The
-// cancel button goes where the platform puts it: leftmost (leading) of an alert's row of two,
-// last of a column (an alert of one or more than two buttons, an action sheet, where it stands
-// apart below the others).
+// above the buttons, centred in the view for an alert, at the bottom for an action sheet. An
+// alert's two buttons share a row while both titles fit on one line in half the width, the
+// cancel one leftmost (leading); else the buttons are a column with cancel last (in an action
+// sheet it stands apart below the others).
 class AlertContentLayout {
 public:
     AlertContentLayout() = delete;
@@ -30,13 +30,8 @@ public:
     static constexpr CoreGraphics::CGFloat contentInset = 16;
     static constexpr CoreGraphics::CGFloat alertButtonHeight = 44;
     static constexpr CoreGraphics::CGFloat sheetButtonHeight = 57;
-
-    // The buttons in the order they show, leading to trailing for a row, top to bottom for a
-    // column.
-    static std::vector<std::shared_ptr<AlertActionButton>> ordered(
-        UIAlertControllerStyle style, const std::vector<std::shared_ptr<AlertActionButton>>& buttons);
-    // Whether the buttons stand side by side.
-    static bool isRow(UIAlertControllerStyle style, size_t buttonCount);
+    // The least room kept on each side of a title in a row of two.
+    static constexpr CoreGraphics::CGFloat rowTitleInset = 8;
 
     // Title and message may be null (not shown); buttons in the order their actions were added.
     static void apply(UIView& view, UIAlertControllerStyle style, UILabel* title, UILabel* message,

@@ -7,9 +7,15 @@
 #include "Platform/Dispatch/Testing/ManualClock.hpp"
 #include "Platform/Foundation/Errors/LocalizedError.hpp"
 #include "Platform/UIKit/Alerts/UIPopoverPresentationController.hpp"
+#include "Platform/UIKit/Bars/UITabBar.hpp"
+#include "Platform/UIKit/Bars/UITabBarItem.hpp"
+#include "Platform/UIKit/Controllers/UINavigationController.hpp"
+#include "Platform/UIKit/Controllers/UITabBarController.hpp"
 #include "Platform/UIKit/Controllers/UIViewController.hpp"
 #include "Platform/UIKit/Testing/AlertTesting.hpp"
 #include "Platform/UIKit/Testing/ControllerTesting.hpp"
+#include "Platform/UIKit/Testing/ScreenReading.hpp"
+#include "Platform/UIKit/Testing/Touches.hpp"
 #include "Platform/UIKit/View/Make.hpp"
 #include "Platform/UIKit/View/UIView.hpp"
 #include "Platform/UIKit/View/UIWindow.hpp"
@@ -261,6 +267,76 @@ TEST_F(AlertPresentationTest, TopPresentedFollowsTheChainAndSkipsAScreenBeingDis
     second->dismiss(false);
     Dispatch::MainQueue::drain();
     EXPECT_EQ(TesselAppBase::topPresentedViewController(screen), screen);
+}
+
+// The app's alerts over its tabs and stacks, read and tapped as a person does: by the titles the
+// buttons show, where they show them.
+TEST(AlertsOnScreen, ThePersonTapsTheAppsAlertButtonsByTheTitlesTheyShow) {
+    namespace Alert = TesselAppBase::UIAlertController;
+    Dispatch::Testing::ManualClock clock;
+    const auto settle = [&clock] {
+        clock.advance(UIKit::UIViewController::presentationTransitionDuration);
+        Dispatch::MainQueue::drain();
+    };
+    const auto centre = [](const CoreGraphics::CGRect& frame) { return CoreGraphics::CGPoint{frame.midX(), frame.midY()}; };
+    std::vector<std::shared_ptr<UIKit::UIViewController>> stacks;
+    for (const char* name : {"Recipes", "Saved"}) {
+        auto stack = UIKit::make<UIKit::UINavigationController>(UIKit::make<UIKit::UIViewController>());
+        stack->setTabBarItem(std::make_shared<UIKit::UITabBarItem>(name, nullptr));
+        stacks.push_back(stack);
+    }
+    auto tabs = UIKit::make<UIKit::UITabBarController>();
+    tabs->setViewControllers(stacks);
+    const auto window = UIKit::Testing::showInWindow(tabs, {390, 844});
+    const auto screen = std::static_pointer_cast<UIKit::UINavigationController>(stacks[0])->topViewController();
+    const std::string cancel = localizable::commonCancel();
+    const std::string retry = localizable::commonRetry();
+
+    // A failed load: Retry and Cancel side by side, Cancel on the left where a person expects it.
+    int retried = 0, cancelled = 0;
+    auto failed = Alert::retriableError(DescribedError(), [&] { ++retried; }, [&] { ++cancelled; });
+    screen->present(failed, true);
+    settle();
+    EXPECT_EQ(UIKit::Testing::visibleAlertTexts(*failed),
+              (std::vector<std::string>{localizable::commonAlertErrorTitle(), "The oven is cold.", cancel, retry}));
+    UIKit::Testing::tap(*window, centre(UIKit::Testing::alertButtonFrame(*failed, retry).value()));
+    settle();
+    EXPECT_EQ(retried, 1);
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+    EXPECT_FALSE(UIKit::Testing::findVisibleText(*window, retry)) << "the alert went";
+
+    // An action sheet over the tab bar: its Cancel stands apart at the bottom, and a tap there is
+    // the sheet's, not the tab's under it.
+    std::vector<std::string> chosen;
+    const auto chosenAs = [&chosen](const std::string& title) {
+        return UIKit::UIAlertAction::make(title, ActionStyle::default_,
+                                          [&chosen, title](UIKit::UIAlertAction&) { chosen.push_back(title); });
+    };
+    TesselAppBase::presentActionSheet(*screen, {{0, 0}, {10, 10}}, screen->view(), std::nullopt, "Share the recipe",
+                                      {chosenAs("Message"), chosenAs("Mail")}, true);
+    settle();
+    const auto sheet = std::dynamic_pointer_cast<UIKit::UIAlertController>(screen->presentedViewController());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(UIKit::Testing::visibleAlertTexts(*sheet),
+              (std::vector<std::string>{"Share the recipe", "Message", "Mail", cancel}));
+    const CoreGraphics::CGRect cancelFrame = UIKit::Testing::alertButtonFrame(*sheet, cancel).value();
+    EXPECT_GT(cancelFrame.maxY(), tabs->tabBar()->frame().minY()) << "the sheet's Cancel lies over the tab bar";
+    UIKit::Testing::tap(*window, centre(cancelFrame));
+    settle();
+    EXPECT_TRUE(chosen.empty());
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+    EXPECT_EQ(tabs->selectedIndex(), 0);
+
+    TesselAppBase::presentActionSheet(*screen, {{0, 0}, {10, 10}}, screen->view(), std::nullopt, "Share the recipe",
+                                      {chosenAs("Message"), chosenAs("Mail")}, true);
+    settle();
+    const auto again = std::dynamic_pointer_cast<UIKit::UIAlertController>(screen->presentedViewController());
+    ASSERT_NE(again, nullptr);
+    UIKit::Testing::tap(*window, centre(UIKit::Testing::alertButtonFrame(*again, "Mail").value()));
+    settle();
+    EXPECT_EQ(chosen, std::vector<std::string>{"Mail"});
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
 }
 
 } // namespace
