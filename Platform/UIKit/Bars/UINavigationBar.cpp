@@ -357,9 +357,7 @@ void UINavigationBar::rebuildContent() {
 }
 
 void UINavigationBar::placeContent() {
-    const CGRect area = bounds();
-    contentView_->setFrame(area);
-    const CGFloat width = area.size.width;
+    const CGFloat width = bounds().size.width;
     const auto top = topItem();
     const CGFloat rowTop = top && top->prompt() ? promptHeight : 0;
     const bool rightToLeft = effectiveUserInterfaceLayoutDirection() == UIUserInterfaceLayoutDirection::rightToLeft;
@@ -417,8 +415,8 @@ void UINavigationBar::placeContent() {
         place(*title, std::clamp(centred, leading, std::max(leading, trailing - size.width)), rowY(size.height), size);
         if (title->slot.kind == Kind::titleView) {
             titleViewSizing_.placed = size;
-            // Measuring laid its content out for the measured size; this is the one it shows at.
-            title->slot.view->setNeedsLayout();
+            // Measuring laid its content out for the measured size (and marked it for layout);
+            // this is the one it shows at. One that was not measured keeps its layout.
             title->slot.view->layoutIfNeeded();
         }
     }

@@ -55,6 +55,17 @@ protected:
     }
 };
 
+// Sized by its frame; counts its layout passes.
+class CountingTitleView : public UIView {
+public:
+    using UIView::UIView;
+    void layoutSubviews() override {
+        UIView::layoutSubviews();
+        ++passes;
+    }
+    int passes = 0;
+};
+
 class NavigationTitleViewTests : public ControllerTest {
 protected:
     CGRect inWindow(const UIView& view) const { return view.convert(view.bounds(), nullptr); }
@@ -142,6 +153,21 @@ TEST_F(NavigationTitleViewTests, ARootScreensTitleViewIsSizedAndCentredOnEveryPa
             }
         }
     }
+}
+
+TEST_F(NavigationTitleViewTests, ABarPassThatChangesNothingLeavesAFrameSizedTitleViewsLayoutAlone) {
+    auto root = controller("Root");
+    const auto titleView = make<CountingTitleView>(CGRect{0, 0, 200, 30});
+    root->navigationItem()->setTitleView(titleView);
+    auto navigation = make<UINavigationController>(root);
+    auto window = show(navigation);
+    const int passes = titleView->passes;
+    for (int i = 0; i < 3; ++i) {
+        navigation->navigationBar()->setNeedsLayout();
+        navigation->navigationBar()->layoutIfNeeded();
+    }
+    EXPECT_EQ(titleView->passes, passes);
+    expectCentred(*navigation, *titleView, 200);
 }
 
 } // namespace
