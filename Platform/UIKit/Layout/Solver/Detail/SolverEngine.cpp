@@ -34,6 +34,8 @@ constexpr double driftTolerance = 1e-9;
 constexpr double residualTolerance = 1e-10;
 // A pivot this small in an equation scaled to its largest coefficient: the basis is singular.
 constexpr double singularTolerance = 1e-11;
+// A refusal that misses by less than this, relative to the system's scale, may be drift.
+constexpr double refusalMargin = 1e-6;
 // A pivot that scales its row's numbers by more than this makes the rows worth checking.
 constexpr double growthLimit = 8;
 
@@ -804,7 +806,7 @@ void SolverEngine::removeMarker(const Tag& tag) {
 }
 
 // Runs inside the caller's transaction, which undoes it on failure.
-bool SolverEngine::addWithArtificial(std::vector<Cell>&& cells, double constant) {
+bool SolverEngine::addWithArtificial(std::vector<Cell>&& cells, double constant, double& shortfall) {
     const Symbol artificial = newSymbol(SymbolKind::artificial);
     Row objectiveRow;
     objectiveRow.cells = cells;
@@ -818,6 +820,7 @@ bool SolverEngine::addWithArtificial(std::vector<Cell>&& cells, double constant)
     artificialObjective_ = nullptr;
 
     if (!satisfied) {
+        shortfall = objectiveRow.constant;
         releaseSymbol(artificial);
         return false;
     }
@@ -1198,16 +1201,16 @@ void SolverEngine::addConstraint(const Constraint& constraint, double constant) 
             releaseSymbol(symbol);
         }
     };
-    auto fail = [&] {
+    auto fail = [&](double shortfall) {
         release();
-        // Drift may be what stands in the way: the same system built afresh decides.
-        if (retryFromScratch(&constraint, nullptr, constant)) return;
+        // Drift may be what stands in the way of a near miss: the same system built afresh decides.
+        if (mayBeDrift(shortfall) && retryFromScratch(&constraint, nullptr, constant)) return;
         throw UnsatisfiableConstraint(constraint);
     };
     const bool allDummies = std::all_of(cells.begin(), cells.end(), [&](const Cell& cell) {
         return symbols_[cell.symbol].kind == SymbolKind::dummy;
     });
-    if (allDummies && rowConstant != 0.0) return fail();
+    if (allDummies && rowConstant != 0.0) return fail(rowConstant);
     if (rowConstant < 0.0) {
         rowConstant = -rowConstant;
         for (Cell& cell : cells) cell.coefficient = -cell.coefficient;
@@ -1239,9 +1242,10 @@ void SolverEngine::addConstraint(const Constraint& constraint, double constant) 
         objectiveSubstitute(subject, rows_[slot]);
     } else {
         begin();
-        if (!addWithArtificial(std::move(cells), rowConstant)) {
+        double shortfall = 0;
+        if (!addWithArtificial(std::move(cells), rowConstant, shortfall)) {
             rollBack();
-            return fail();
+            return fail(shortfall);
         }
         commitTransaction();
     }
@@ -1293,18 +1297,28 @@ void SolverEngine::updateConstant(const Constraint& constraint, double constant)
         optimize();
         return;
     }
+    // The row the dual pass could not make feasible, by how much.
+    const double shortfall = !infeasible_.empty() && isRestrictedBasic(infeasible_.back())
+                                 ? rowOf(infeasible_.back()).constant
+                                 : std::numeric_limits<double>::infinity();
     if (required) rollBack();
-    // Drift may be what refuses the new constant, so the same system built afresh decides. An
-    // optional constant can always be met.
+    // Drift may be what refuses a near miss, so the same system built afresh decides. An optional
+    // constant can always be met.
     // The rebuild replaces the edit that `constraint` may refer to: hold the handle across it.
     const Constraint held = constraint;
-    if (retryFromScratch(nullptr, &tag, constant)) {
+    if ((!required || mayBeDrift(shortfall)) && retryFromScratch(nullptr, &tag, constant)) {
         held.data_->expression.setConstant(constant);
         return;
     }
     if (required) throw UnsatisfiableConstraint(held);
     // Only rounding can fail an optional change: the tableau the dual pass left is not kept.
     retryFromScratch(nullptr, nullptr, 0.0);
+}
+
+// Whether a refusal by this much could be rounding: a plain conflict misses by far more, and
+// building the whole system again for it would cost as much as the first build.
+bool SolverEngine::mayBeDrift(double shortfall) const {
+    return !(std::fabs(shortfall) > refusalMargin * magnitude_);
 }
 
 bool SolverEngine::retryFromScratch(const Constraint* adding, const Tag* updating, double constant) {

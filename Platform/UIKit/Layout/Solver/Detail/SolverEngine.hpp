@@ -129,6 +129,7 @@ private:
     void touchConstant(std::uint32_t slot);
     void touchBasis(Symbol symbol);
     void touchCosts(Symbol symbol);
+    bool mayBeDrift(double shortfall) const;
     bool retryFromScratch(const Constraint* adding, const Tag* updating, double constant);
     bool refactor();
     bool requiredHold();
@@ -162,7 +163,8 @@ private:
     void applyDelta(const Tag& tag, double delta);
     void eliminateBasic(Symbol symbol);
     void removeMarker(const Tag& tag);
-    bool addWithArtificial(std::vector<Cell>&& cells, double constant);
+    // False, with `shortfall` the least the row can miss by, when it cannot hold.
+    bool addWithArtificial(std::vector<Cell>&& cells, double constant, double& shortfall);
 
     // Externals.
     Symbol externalSymbol(const Variable& variable, std::vector<Symbol>& created);
