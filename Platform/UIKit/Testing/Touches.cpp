@@ -1,8 +1,8 @@
 #include "Platform/UIKit/Testing/Touches.hpp"
 
-#include "Platform/Dispatch/DispatchTime.hpp"
 #include "Platform/Dispatch/MainQueue.hpp"
 #include "Platform/Dispatch/Testing/ManualClock.hpp"
+#include "Platform/UIKit/QuartzCore/CACurrentMediaTime.hpp"
 #include "Platform/UIKit/View/UIEvent.hpp"
 #include "Platform/UIKit/View/UITouch.hpp"
 #include "Platform/UIKit/View/UIWindow.hpp"
@@ -53,7 +53,7 @@ CoreGraphics::CGPoint along(CoreGraphics::CGPoint from, CoreGraphics::CGPoint to
 
 } // namespace
 
-double touchTimestampNow() { return static_cast<double>(Dispatch::DispatchTime::now().uptimeNanoseconds()) / 1e9; }
+double touchTimestampNow() { return CACurrentMediaTime(); }
 
 std::shared_ptr<UITouch> touchDown(UIWindow& window, CoreGraphics::CGPoint point) {
     return touchDown(window, point, touchTimestampNow());

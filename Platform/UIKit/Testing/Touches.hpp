@@ -45,7 +45,7 @@ void pan(UIWindow& window, CoreGraphics::CGPoint from, CoreGraphics::CGPoint to,
          Dispatch::Testing::ManualClock& clock);
 // The touch that is down, if any.
 std::shared_ptr<UITouch> activeTouch(const UIWindow& window);
-// The dispatch clock's time in seconds, the timestamp of touches made without one.
+// CACurrentMediaTime(), the timestamp of touches made without one.
 double touchTimestampNow();
 
 } // namespace UIKit::Testing
