@@ -3,14 +3,18 @@
 #include "Platform/Dispatch/MainQueue.hpp"
 #include "Platform/Dispatch/Testing/ManualClock.hpp"
 #include "Platform/Foundation/Notifications/NotificationCenter.hpp"
+#include "Platform/UIKit/Controllers/UIViewController.hpp"
 #include "Platform/UIKit/Controls/UITextField.hpp"
 #include "Platform/UIKit/Gestures/UIGestureRecognizer.hpp"
+#include "Platform/UIKit/Testing/ControllerTesting.hpp"
 #include "Platform/UIKit/Testing/KeyboardTesting.hpp"
 #include "Platform/UIKit/Testing/Touches.hpp"
+#include "Platform/UIKit/Testing/WindowTesting.hpp"
 #include "Platform/UIKit/View/Make.hpp"
 #include "Platform/UIKit/View/UIResponder.hpp"
 #include "Platform/UIKit/View/UIWindow.hpp"
 #include "TesselAppBase/Main/Keyboard/KeyboardInfo.hpp"
+#include "TesselAppBase/Main/Navigation/NavigationController.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -199,6 +203,52 @@ TEST(KeyboardHandlerTests, ATapOnTheViewForCloseEndsEditingButReachesTheViewsCon
     Testing::tap(*scene.window, {300, 600});
     scene.finish();
     EXPECT_TRUE(field->isFirstResponder());
+}
+
+// As a screen uses it: a field on a stack's screen in the key window, the keyboard raised by a
+// tap into the field, moved by a rotation, and put away by a tap beside it.
+TEST(KeyboardHandlerTests, OnAScreenInTheKeyWindowTheDelegateFollowsTheKeyboardThroughATapARotationAndATapBeside) {
+    Dispatch::Testing::ManualClock clock;
+    const auto screen = UIKit::make<UIKit::UIViewController>();
+    const auto field = UIKit::make<UIKit::UITextField>(CGRect{20, 200, 300, 40});
+    screen->view()->addSubview(field);
+    const auto window = Testing::showInWindow(UIKit::make<TesselAppBase::NavigationController>(screen), {390, 844});
+    const auto handler = std::make_shared<KeyboardHandler>(Foundation::NotificationCenter::default_());
+    const auto delegate = std::make_shared<RecordingDelegate>();
+    handler->setDelegate(delegate);
+    handler->setViewForClose(screen->view());
+    const auto finish = [&] {
+        clock.advance(1);
+        Dispatch::MainQueue::drain();
+    };
+    const auto restart = [&] {
+        delegate->calls.clear();
+        delegate->infos.clear();
+    };
+    finish();
+
+    const CGRect fieldOnScreen = field->convert(field->bounds(), nullptr);
+    Testing::tap(*window, {fieldOnScreen.midX(), fieldOnScreen.midY()});
+    finish();
+    EXPECT_TRUE(field->isFirstResponder());
+    ASSERT_THAT(delegate->calls, ElementsAre("willChange", "willShow", "didChange", "didShow"));
+    EXPECT_EQ(delegate->infos[1].frame, (CGRect{0, 508, 390, 336}));
+    EXPECT_EQ(delegate->infos[1].bottomInsetIn(*screen->view()), 336);
+
+    restart();
+    Testing::setSize(*window, {844, 390});
+    finish();
+    ASSERT_THAT(delegate->calls, ElementsAre("willChange", "willShow", "didChange", "didShow"));
+    EXPECT_EQ(delegate->infos[1].frame, (CGRect{0, 181, 844, 209}));
+    EXPECT_EQ(delegate->infos[1].bottomInsetIn(*screen->view()), 209);
+    EXPECT_TRUE(field->isFirstResponder());
+
+    restart();
+    Testing::tap(*window, {600, 300});
+    finish();
+    EXPECT_FALSE(field->isFirstResponder());
+    ASSERT_THAT(delegate->calls, ElementsAre("willChange", "willHide", "didChange", "didHide"));
+    EXPECT_EQ(delegate->infos[1].bottomInsetIn(*screen->view()), 0);
 }
 
 } // namespace

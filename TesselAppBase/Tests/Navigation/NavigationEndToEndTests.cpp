@@ -4,6 +4,7 @@
 #include "Platform/UIKit/Testing/AlertTesting.hpp"
 #include "Platform/UIKit/Testing/AnimationLog.hpp"
 #include "Platform/UIKit/Testing/NavigationTesting.hpp"
+#include "Platform/UIKit/Testing/ScreenReading.hpp"
 #include "TesselAppBase/Main/Extensions/UIKit/UIViewController+Alerts.hpp"
 #include "TesselAppBase/Main/Coordinators/NavigationCoordinator.hpp"
 #include "TesselAppBase/Main/Navigation/UIViewController+NavigationBarAppearance.hpp"
@@ -66,6 +67,17 @@ protected:
 
     std::shared_ptr<HeaderScreen> headerScreen(const std::string& name) {
         return UIKit::make<HeaderScreen>(name, Style::opaque, nullptr, log);
+    }
+
+    // Whether the bar shows the opaque background at a fraction of its width, a little below
+    // its top edge (clear of its content), as a person sees it.
+    bool showsOpaqueAt(double fraction) const {
+        const auto shown = UIKit::Testing::visibleFrame(*navigation->navigationBar());
+        if (!shown) return false;
+        const CoreGraphics::CGPoint point{shown->origin.x + shown->size.width * fraction, shown->origin.y + 2};
+        const auto opaque = UIKit::Testing::screenColor(
+            LumoCore::UIColor::lumo(LumoCore::LumoColor::secondaryBackground()), window->traitCollection());
+        return UIKit::Testing::colorAt(*window, point) == opaque;
     }
 
     // The log since the last call.
@@ -158,6 +170,40 @@ TEST_F(NavigationEndToEndTests, AStyleTheScreenBelowPicksAsItComesBackIsTheOneSh
         expectBar(Style::clear, lightText, "none");
         window.reset();
         pass(5);
+    }
+}
+
+TEST_F(NavigationEndToEndTests, ALookAScreenPicksAsItComesInSlidesInWithItAndStays) {
+    {
+        SCOPED_TRACE("a push");
+        show(screen("A"));
+        auto b = headerScreen("B");
+        b->styleOnAppear = Style::clear;
+        navigation->pushViewController(b, true);
+        pass(UINavigationController::transitionDuration / 2);
+        EXPECT_TRUE(showsOpaqueAt(0.1)) << "A's look leaves as it was";
+        EXPECT_FALSE(showsOpaqueAt(0.9)) << "B's new look comes in from the trailing edge";
+        pass(UINavigationController::transitionDuration / 2);
+        EXPECT_FALSE(showsOpaqueAt(0.1));
+        EXPECT_FALSE(showsOpaqueAt(0.9));
+        window.reset();
+        pass(5);
+    }
+    {
+        SCOPED_TRACE("a swipe back");
+        auto a = headerScreen("A");
+        show(a);
+        navigation->pushViewController(screen("B"), true);
+        pass(UINavigationController::transitionDuration);
+        a->styleOnAppear = Style::clear;
+        UIKit::Testing::beginSwipeBack(*window, 0.6, 0.5);
+        EXPECT_FALSE(showsOpaqueAt(0.2)) << "A's new look follows the finger in";
+        EXPECT_TRUE(showsOpaqueAt(0.8)) << "B's leaves as it was";
+        UIKit::Testing::endSwipeBack(*window);
+        pass(UINavigationController::transitionDuration);
+        EXPECT_EQ(navigation->topViewController(), a);
+        EXPECT_FALSE(showsOpaqueAt(0.2));
+        EXPECT_FALSE(showsOpaqueAt(0.8));
     }
 }
 

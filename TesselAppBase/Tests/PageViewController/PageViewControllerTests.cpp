@@ -440,6 +440,42 @@ TEST(PageViewControllerTests, APageSetBeforeTheContainerHasItsWidthIsShownWholeO
     expectWholePageInView(*framed, otherSource->pages[3]);
 }
 
+TEST(PageViewControllerTests, ANewWidthDuringADragLeavesTheContentToTheFingerUntilItSettles) {
+    Dispatch::Testing::ManualClock clock;
+    const auto source = std::make_shared<Pages>(10);
+    const auto framed = UIKit::make<PageViewController>();
+    framed->setDataSource(source);
+    const auto screen = UIKit::make<FramingScreen>(framed);
+    const auto navigation = UIKit::make<UIKit::UINavigationController>(screen);
+    const auto window = Testing::showInWindow(navigation, {width, height});
+    framed->setViewController(source->pages[3], Direction::forward, false);
+    expectWholePageInView(*framed, source->pages[3]);
+    std::shared_ptr<UIKit::UIScrollView> scroll;
+    for (const auto& subview : framed->viewIfLoaded()->subviews()) {
+        if (auto found = std::dynamic_pointer_cast<UIKit::UIScrollView>(subview)) scroll = found;
+    }
+    ASSERT_NE(scroll, nullptr);
+
+    const auto& containerView = framed->viewIfLoaded();
+    const auto shown = containerView->convert(containerView->bounds(), nullptr);
+    const CGPoint start{shown.midX(), shown.midY()};
+    Testing::touchDown(*window, start);
+    Testing::touchMove(*window, {start.x - 20, start.y});
+    Testing::touchMove(*window, {start.x - 40, start.y});
+    ASSERT_TRUE(scroll->isDragging());
+    const CGPoint dragged = scroll->contentOffset();
+    screen->containerWidth = width;
+    screen->view()->setNeedsLayout();
+    screen->view()->layoutIfNeeded();
+    EXPECT_EQ(scroll->contentOffset(), dragged) << "the content stays under the finger";
+
+    Testing::touchUp(*window, {start.x - 40, start.y});
+    ASSERT_TRUE(Testing::settle(*scroll, clock));
+    const auto current = framed->currentViewController();
+    ASSERT_NE(current, nullptr);
+    expectWholePageInView(*framed, current);
+}
+
 TEST(PageViewControllerTests, InANavigationStackTheEdgeSwipeBackWinsOverPaging) {
     Dispatch::Testing::ManualClock clock;
     const auto source = std::make_shared<Pages>(10);

@@ -3,7 +3,7 @@
 #include "LumoCore/Main/Color/LumoColor.hpp"
 #include "LumoCore/Main/Color/UIKit/UIColor.hpp"
 #include "LumoCore/Main/Icons/LumoIcon.hpp"
-#include "Platform/UIKit/Controls/UIImageView.hpp"
+#include "Platform/UIKit/Controls/UILabel.hpp"
 #include "TesselAppBase/Tests/Scenarios/ErrorFooterFeed.hpp"
 #include "TesselAppBase/Tests/Scenarios/ScenarioApp.hpp"
 
@@ -45,22 +45,7 @@ protected:
     }
 
     // The colour of the icon a person sees beside the button's text.
-    std::optional<ScreenColor> iconColor(const LumoCore::LumoButton& button) const {
-        for (const auto& subview : descendants(button)) {
-            const auto* image = dynamic_cast<const UIKit::UIImageView*>(subview.get());
-            if (image && image->displayedImage() && UIKit::Testing::visibleFrame(*image)) return UIKit::Testing::renderedImageColor(*image);
-        }
-        return std::nullopt;
-    }
-
-    static std::vector<std::shared_ptr<UIKit::UIView>> descendants(const UIKit::UIView& view) {
-        std::vector<std::shared_ptr<UIKit::UIView>> found;
-        for (const auto& subview : view.subviews()) {
-            found.push_back(subview);
-            for (auto& deeper : descendants(*subview)) found.push_back(std::move(deeper));
-        }
-        return found;
-    }
+    std::optional<ScreenColor> iconColor(const LumoCore::LumoButton& button) const { return imageColorIn(button); }
 
     ScreenColor stateColor(const Configuration& configuration, UIKit::UIControlState state) const {
         return UIKit::Testing::screenColor(LumoCore::UIColor::lumo(configuration.appearance.value(state).iconColor),
@@ -74,13 +59,27 @@ protected:
         return found;
     }
 
+    // The wanted texts; one that does not show fails the test, so an overlap check never
+    // passes for want of something to compare.
     static std::map<std::string, CGRect> only(const std::map<std::string, CGRect>& texts,
                                               std::initializer_list<const char*> wanted) {
         std::map<std::string, CGRect> kept;
         for (const char* text : wanted) {
-            if (texts.count(text)) kept.emplace(text, texts.at(text));
+            if (texts.count(text)) {
+                kept.emplace(text, texts.at(text));
+            } else {
+                ADD_FAILURE() << '"' << text << "\" does not show";
+            }
         }
         return kept;
+    }
+
+    // The point size of the font a visible text shows in; none when it shows in no label.
+    std::optional<CoreGraphics::CGFloat> pointSizeOf(const std::string& text) const {
+        const auto found = shown(text);
+        const auto label = found ? std::dynamic_pointer_cast<UIKit::UILabel>(found->view) : nullptr;
+        if (!label || !label->font()) return std::nullopt;
+        return label->font()->pointSize();
     }
 
     static void expectNoOverlap(const std::map<std::string, CGRect>& texts, const char* where) {

@@ -29,6 +29,10 @@ TEST_F(FeedAndTextSizeScenarios, AtTheLargestTextSizeTheTitleKeepsItsSizeTheRest
     listFailedFeed();
     launch();
     const auto standardRecipes = texts();
+    EXPECT_EQ(pointSizeOf("Recipes"), 18) << "the bar title at the standard size";
+    const auto standardShare = Testing::visibleFrame(*share);
+    const auto standardVegan = Testing::visibleFrame(*vegan);
+    ASSERT_TRUE(standardShare && standardVegan);
     ASSERT_TRUE(tapText("Saved tab"));
     pass(1);
     const auto standardSaved = texts();
@@ -46,6 +50,15 @@ TEST_F(FeedAndTextSizeScenarios, AtTheLargestTextSizeTheTitleKeepsItsSizeTheRest
     EXPECT_GT(largeRecipes.at("Share").size.height, standardRecipes.at("Share").size.height);
     EXPECT_GT(largeRecipes.at("Vegan").size.height, standardRecipes.at("Vegan").size.height);
     expectNoOverlap(only(largeRecipes, {"Recipes", "Share", "Vegan"}), "Recipes");
+    EXPECT_EQ(pointSizeOf("Recipes"), 18) << "the bar title keeps its size";
+    // The buttons themselves grow with their texts, and keep clear of each other and of the bar.
+    const auto largeShare = Testing::visibleFrame(*share);
+    const auto largeVegan = Testing::visibleFrame(*vegan);
+    const auto bar = barFrame(*recipesTab);
+    ASSERT_TRUE(largeShare && largeVegan && bar);
+    EXPECT_GT(largeShare->size.height, standardShare->size.height);
+    EXPECT_GT(largeVegan->size.height, standardVegan->size.height);
+    expectNoOverlap({{"the bar", *bar}, {"Share button", *largeShare}, {"Vegan button", *largeVegan}}, "Recipes");
 
     ASSERT_TRUE(tapText("Saved tab"));
     list->reloadData(); // the host's answer to a text size change: the list measures again

@@ -1,6 +1,5 @@
 #include "LumoCore/Main/Color/LumoColor.hpp"
 #include "LumoCore/Main/Color/UIKit/UIColor.hpp"
-#include "Platform/UIKit/Controls/UIImageView.hpp"
 #include "Platform/UIKit/Controllers/UINavigationController.hpp"
 #include "Platform/UIKit/Testing/NavigationTesting.hpp"
 #include "Platform/UIKit/Testing/WindowTesting.hpp"
@@ -33,17 +32,7 @@ protected:
         const CGRect bar = *barFrame(*recipesTab);
         auto hit = Testing::viewAt(*window, {bar.origin.x + 20, bar.origin.y + bar.size.height / 2});
         if (!hit || !hit->isDescendant(*recipesTab->navigationBar()) || hit == recipesTab->navigationBar()) return std::nullopt;
-        return firstImageColor(*hit);
-    }
-
-    static std::optional<ScreenColor> firstImageColor(const UIKit::UIView& view) {
-        if (const auto* image = dynamic_cast<const UIKit::UIImageView*>(&view); image && Testing::visibleFrame(view)) {
-            return Testing::renderedImageColor(*image);
-        }
-        for (const auto& subview : view.subviews()) {
-            if (auto found = firstImageColor(*subview)) return found;
-        }
-        return std::nullopt;
+        return imageColorIn(*hit);
     }
 };
 
@@ -109,6 +98,23 @@ TEST_F(NavigationScenarios, TheBarAlwaysShowsTheTopScreensBackgroundAndTintAndBo
     EXPECT_EQ(barColorAt(0.2), opaqueBar);
     EXPECT_EQ(barColorAt(0.7), opaqueBar);
     EXPECT_EQ(tracker->tracked, (std::vector<std::string>{"Recipes", "Clear", "Opaque", "Clear", "Recipes"}));
+}
+
+TEST_F(NavigationScenarios, ASwipeBackLetGoEarlyLeavesTheBarAsTheScreenOnTopHasIt) {
+    auto clear = screen("Clear", Style::clear, UIKit::UIColor::make(0, 0.6, 0.2, 1));
+    launch();
+    recipesTab->pushViewController(clear, true);
+    pass(UIKit::UINavigationController::transitionDuration + 0.3);
+    const ScreenColor behind = expected(UIKit::UIColor::black());
+
+    Testing::beginSwipeBack(*window, 0.3, 0.6);
+    Testing::endSwipeBack(*window);
+    pass(UIKit::UINavigationController::transitionDuration + 0.3);
+    EXPECT_TRUE(shown("Clear")) << screenText();
+    EXPECT_FALSE(shown("Recipes")) << screenText();
+    EXPECT_EQ(barColorAt(0.2), behind) << "the root's background went back with the finger";
+    EXPECT_EQ(barColorAt(0.7), behind);
+    EXPECT_EQ(chevronColor(), expected(LumoCore::LumoColor::lightText())) << "the tint is the clear screen's again";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Platform/Dispatch/Testing/ManualClock.hpp"
 #include "Platform/UIKit/Bars/UINavigationBar.hpp"
 #include "Platform/UIKit/Bars/UITabBarItem.hpp"
+#include "Platform/UIKit/Controls/UIImageView.hpp"
 #include "Platform/UIKit/Testing/ApplicationTesting.hpp"
 #include "Platform/UIKit/Testing/BarTesting.hpp"
 #include "Platform/UIKit/Testing/ControllerTesting.hpp"
@@ -96,6 +97,19 @@ protected:
         if (!found) return false;
         UIKit::Testing::tap(*window, centerOf(found->frame));
         return true;
+    }
+
+    // The colour of the first image that shows in the view or below it and draws in one colour
+    // (an icon, a chevron); none when no such image shows.
+    static std::optional<UIKit::Testing::ScreenColor> imageColorIn(const UIKit::UIView& view) {
+        const auto* image = dynamic_cast<const UIKit::UIImageView*>(&view);
+        if (image && UIKit::Testing::visibleFrame(view)) {
+            if (auto color = UIKit::Testing::renderedImageColor(*image)) return color;
+        }
+        for (const auto& subview : view.subviews()) {
+            if (auto color = imageColorIn(*subview)) return color;
+        }
+        return std::nullopt;
     }
 
     // The bar of a tab's stack, as it shows on screen; none when it does not show.
