@@ -3,6 +3,7 @@
 #include <glpk.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -40,6 +41,9 @@ bool solveLevel(glp_prob* problem, bool exact) {
     glp_init_smcp(&parameters);
     parameters.msg_lev = GLP_MSG_OFF;
     parameters.presolve = GLP_OFF;
+    // The floating-point pass can cycle from the exact pass's degenerate basis: bounded, it starts
+    // over from a fresh basis, and the exact pass settles the optimum from wherever it stopped.
+    parameters.it_lim = 20 * (glp_get_num_rows(problem) + glp_get_num_cols(problem)) + 1000;
     int code = glp_simplex(problem, &parameters);
     if (code != 0 || glp_get_status(problem) != GLP_OPT) {
         // A stale basis can stall the floating-point pass: start over from a fresh one.
@@ -47,6 +51,7 @@ bool solveLevel(glp_prob* problem, bool exact) {
         code = glp_simplex(problem, &parameters);
     }
     if (exact) {
+        parameters.it_lim = INT_MAX;
         code = glp_exact(problem, &parameters);
         return code == 0 && glp_get_status(problem) == GLP_OPT;
     }
@@ -123,8 +128,8 @@ LexicographicOracle::Result LexicographicOracle::solve(int variableCount, const 
     return result;
 }
 
-double LexicographicOracle::violation(const LinearSystem::Row& row, const std::vector<double>& values) {
-    double value = row.constant;
+double LexicographicOracle::violation(const LinearSystem::Row& row, double constant, const std::vector<double>& values) {
+    double value = constant;
     for (const LinearSystem::Term& term : row.terms) value += term.coefficient * values[static_cast<std::size_t>(term.variable)];
     switch (row.relation) {
     case Relation::equal: return std::fabs(value);
@@ -134,8 +139,8 @@ double LexicographicOracle::violation(const LinearSystem::Row& row, const std::v
     return 0;
 }
 
-double LexicographicOracle::magnitude(const LinearSystem::Row& row, const std::vector<double>& values) {
-    double size = std::fabs(row.constant);
+double LexicographicOracle::magnitude(const LinearSystem::Row& row, double constant, const std::vector<double>& values) {
+    double size = std::fabs(constant);
     for (const LinearSystem::Term& term : row.terms) {
         size += std::fabs(term.coefficient * values[static_cast<std::size_t>(term.variable)]);
     }

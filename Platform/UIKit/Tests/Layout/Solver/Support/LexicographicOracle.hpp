@@ -20,10 +20,16 @@ public:
     // `exact` re-solves each level in rational arithmetic: slow, for confirming a disagreement.
     static Result solve(int variableCount, const std::vector<LinearSystem::Row>& rows, bool exact = false);
 
-    // A row's violation at a point, in the row's own units.
-    static double violation(const LinearSystem::Row& row, const std::vector<double>& values);
+    // A row's violation at a point, in the row's own units; `constant` stands for the row's own.
+    static double violation(const LinearSystem::Row& row, const std::vector<double>& values) {
+        return violation(row, row.constant, values);
+    }
+    static double violation(const LinearSystem::Row& row, double constant, const std::vector<double>& values);
     // The size of the row's terms at a point: what its rounding error is relative to.
-    static double magnitude(const LinearSystem::Row& row, const std::vector<double>& values);
+    static double magnitude(const LinearSystem::Row& row, const std::vector<double>& values) {
+        return magnitude(row, row.constant, values);
+    }
+    static double magnitude(const LinearSystem::Row& row, double constant, const std::vector<double>& values);
 };
 
 } // namespace UIKitTests

@@ -20,12 +20,12 @@ namespace {
 constexpr double holdTolerance = 1e-7;
 constexpr double levelTolerance = 1e-6;
 
-Constraint makeConstraint(const LinearSystem::Row& row, const std::vector<Variable>& variables) {
+Constraint makeConstraint(const LinearSystem::Row& row, double constant, const std::vector<Variable>& variables) {
     std::vector<Term> terms;
     for (const LinearSystem::Term& term : row.terms) {
         terms.emplace_back(variables[static_cast<std::size_t>(term.variable)], term.coefficient);
     }
-    return Constraint(Expression(std::move(terms), row.constant), row.relation, Strength(row.priority));
+    return Constraint(Expression(std::move(terms), constant), row.relation, Strength(row.priority));
 }
 
 std::string describe(const LinearSystem::Step& step) {
@@ -70,16 +70,28 @@ bool satisfiable(int variableCount, const std::vector<LinearSystem::Row>& requir
     return LexicographicOracle::solve(variableCount, required, true).feasible;
 }
 
-// Each level's sum at the solver's point against the oracle's optimum; a mismatch is looked at
-// again in exact arithmetic before it counts.
-std::optional<std::string> compareLevels(int variableCount, const std::vector<LinearSystem::Row>& rows,
-                                         const std::vector<double>& values) {
-    auto check = [&](const LexicographicOracle::Result& oracle) -> std::optional<std::string> {
+// The oracle's answer for the rows held at the end, solved once for every point checked against it;
+// the exact pass runs only when a point disagrees with the floating-point one.
+class LevelCheck {
+public:
+    LevelCheck(int variableCount, const std::vector<LinearSystem::Row>& rows) : variableCount_(variableCount), rows_(rows) {}
+
+    // Each level's sum at the point against the oracle's optimum; a mismatch counts only when the
+    // exact optima agree with it.
+    std::optional<std::string> compare(const std::vector<double>& values) {
+        if (!floating_) floating_ = LexicographicOracle::solve(variableCount_, rows_);
+        if (!mismatch(*floating_, values)) return std::nullopt;
+        if (!exact_) exact_ = LexicographicOracle::solve(variableCount_, rows_, true);
+        return mismatch(*exact_, values);
+    }
+
+private:
+    std::optional<std::string> mismatch(const LexicographicOracle::Result& oracle, const std::vector<double>& values) const {
         if (!oracle.feasible) return "the oracle finds the required rows unsatisfiable";
         for (std::size_t level = 0; level < oracle.priorities.size(); ++level) {
             double sum = 0;
             double scale = 1;
-            for (const LinearSystem::Row& row : rows) {
+            for (const LinearSystem::Row& row : rows_) {
                 if (row.priority != oracle.priorities[level]) continue;
                 sum += LexicographicOracle::violation(row, values);
                 scale += LexicographicOracle::magnitude(row, values);
@@ -93,10 +105,13 @@ std::optional<std::string> compareLevels(int variableCount, const std::vector<Li
             }
         }
         return std::nullopt;
-    };
-    if (!check(LexicographicOracle::solve(variableCount, rows))) return std::nullopt;
-    return check(LexicographicOracle::solve(variableCount, rows, true));
-}
+    }
+
+    int variableCount_;
+    const std::vector<LinearSystem::Row>& rows_;
+    std::optional<LexicographicOracle::Result> floating_;
+    std::optional<LexicographicOracle::Result> exact_;
+};
 
 } // namespace
 
@@ -108,7 +123,10 @@ std::vector<std::string> SolverExercise::run() {
     std::vector<std::optional<Constraint>> handles(system_.rows.size());
     auto handle = [&](int index) -> Constraint& {
         std::optional<Constraint>& slot = handles[static_cast<std::size_t>(index)];
-        if (!slot) slot = makeConstraint(system_.rows[static_cast<std::size_t>(index)], variables);
+        if (!slot) {
+            const LinearSystem::Row& row = system_.rows[static_cast<std::size_t>(index)];
+            slot = makeConstraint(row, row.constant, variables);
+        }
         return *slot;
     };
     auto valuesOf = [&](const Solver& solver) {
@@ -120,10 +138,11 @@ std::vector<std::string> SolverExercise::run() {
     Solver solver;
     Live live;
     const std::vector<LinearSystem::Step> steps = system_.effectiveSteps();
+    // The values after one step are the ones before the next: read once a step.
+    std::vector<double> values = valuesOf(solver);
     for (std::size_t number = 0; number < steps.size() && faults.empty(); ++number) {
         const LinearSystem::Step& step = steps[number];
-        const std::string where = "step " + std::to_string(number) + " " + describe(step) + ": ";
-        const std::vector<double> before = valuesOf(solver);
+        auto where = [&] { return "step " + std::to_string(number) + " " + describe(step) + ": "; };
         bool refusable = false; // a required change, which may be refused when it cannot hold
         std::optional<std::pair<int, double>> pending; // the row and constant held if the call succeeds
         auto requiredIfTaken = [&] {
@@ -176,31 +195,30 @@ std::vector<std::string> SolverExercise::run() {
             if (pending) live.rows[pending->first] = pending->second;
         } catch (const UnsatisfiableConstraint&) {
             if (!refusable) {
-                faults.push_back(where + "an optional change was refused");
+                faults.push_back(where() + "an optional change was refused");
             } else if (satisfiable(variableCount, requiredIfTaken())) {
-                faults.push_back(where + "a satisfiable required constraint was refused");
+                faults.push_back(where() + "a satisfiable required constraint was refused");
             } else {
+                const std::vector<double>& before = values;
                 const std::vector<double> after = valuesOf(solver);
                 for (std::size_t i = 0; i < after.size(); ++i) {
                     if (std::fabs(after[i] - before[i]) > 1e-9 * (1 + std::fabs(before[i]))) {
-                        faults.push_back(where + "the refused call moved " + system_.variables[i] + " from " +
+                        faults.push_back(where() + "the refused call moved " + system_.variables[i] + " from " +
                                          std::to_string(before[i]) + " to " + std::to_string(after[i]));
                         break;
                     }
                 }
             }
         } catch (const Base::Error& error) {
-            faults.push_back(where + "threw " + error.debugDescription());
+            faults.push_back(where() + "threw " + error.debugDescription());
         }
-        const std::vector<double> values = valuesOf(solver);
-        LinearSystem::Row row; // reused: the check runs after every step
+        values = valuesOf(solver);
         for (const auto& [index, constant] : live.rows) {
-            if (!system_.rows[static_cast<std::size_t>(index)].isRequired()) continue;
-            row = system_.rows[static_cast<std::size_t>(index)];
-            row.constant = constant;
-            const double violation = LexicographicOracle::violation(row, values);
-            if (!(violation <= holdTolerance * (1 + LexicographicOracle::magnitude(row, values)))) {
-                faults.push_back(where + "a required constraint is off by " + std::to_string(violation));
+            const LinearSystem::Row& row = system_.rows[static_cast<std::size_t>(index)];
+            if (!row.isRequired()) continue;
+            const double violation = LexicographicOracle::violation(row, constant, values);
+            if (!(violation <= holdTolerance * (1 + LexicographicOracle::magnitude(row, constant, values)))) {
+                faults.push_back(where() + "a required constraint is off by " + std::to_string(violation));
                 break;
             }
         }
@@ -208,7 +226,8 @@ std::vector<std::string> SolverExercise::run() {
     if (!faults.empty()) return faults;
 
     const std::vector<LinearSystem::Row> held = live.asRows(system_, false);
-    if (auto fault = compareLevels(variableCount, held, valuesOf(solver))) {
+    LevelCheck levels(variableCount, held);
+    if (auto fault = levels.compare(values)) {
         faults.push_back("after every step: " + *fault);
         return faults;
     }
@@ -217,9 +236,7 @@ std::vector<std::string> SolverExercise::run() {
         Solver fresh;
         try {
             for (const auto& [index, constant] : live.rows) {
-                Constraint constraint = makeConstraint(system_.rows[static_cast<std::size_t>(index)], variables);
-                fresh.addConstraint(Constraint(Expression(constraint.expression().terms(), constant),
-                                               constraint.relation(), constraint.strength()));
+                fresh.addConstraint(makeConstraint(system_.rows[static_cast<std::size_t>(index)], constant, variables));
             }
             for (const auto& [variable, edit] : live.edits) {
                 fresh.addEditVariable(variables[static_cast<std::size_t>(variable)], Strength(edit.priority));
@@ -229,7 +246,7 @@ std::vector<std::string> SolverExercise::run() {
             faults.push_back("built from scratch: threw " + error.debugDescription());
             return faults;
         }
-        if (auto fault = compareLevels(variableCount, held, valuesOf(fresh))) {
+        if (auto fault = levels.compare(valuesOf(fresh))) {
             faults.push_back("built from scratch: " + *fault);
         }
     }
