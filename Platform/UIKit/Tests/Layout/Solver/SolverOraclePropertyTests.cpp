@@ -1,3 +1,4 @@
+#include "Platform/UIKit/Tests/Layout/Solver/Support/LexicographicOracle.hpp"
 #include "Platform/UIKit/Tests/Layout/Solver/Support/ShapedSystemGenerator.hpp"
 #include "Platform/UIKit/Tests/Layout/Solver/Support/SolverExercise.hpp"
 
@@ -22,6 +23,7 @@
 
 namespace {
 
+using UIKitTests::LexicographicOracle;
 using UIKitTests::ShapedSystemGenerator;
 using UIKitTests::SolverExercise;
 using Shape = ShapedSystemGenerator::Shape;
@@ -100,7 +102,12 @@ std::vector<std::string> checkSeeds(const Plan& plan,
     };
     {
         std::vector<std::jthread> threads(std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1);
-        for (std::jthread& thread : threads) thread = std::jthread(work);
+        for (std::jthread& thread : threads) {
+            thread = std::jthread([&] {
+                work();
+                LexicographicOracle::endThread();
+            });
+        }
         work();
     }
     std::vector<std::string> first;

@@ -128,6 +128,10 @@ LexicographicOracle::Result LexicographicOracle::solve(int variableCount, const 
     return result;
 }
 
+void LexicographicOracle::endThread() {
+    glp_free_env();
+}
+
 double LexicographicOracle::violation(const LinearSystem::Row& row, double constant, const std::vector<double>& values) {
     double value = constant;
     for (const LinearSystem::Term& term : row.terms) value += term.coefficient * values[static_cast<std::size_t>(term.variable)];

@@ -20,6 +20,10 @@ public:
     // `exact` re-solves each level in rational arithmetic: slow, for confirming a disagreement.
     static Result solve(int variableCount, const std::vector<LinearSystem::Row>& rows, bool exact = false);
 
+    // GLPK keeps an environment for each thread that calls it until the thread frees it: for a
+    // thread's end, once no oracle call runs on it.
+    static void endThread();
+
     // A row's violation at a point, in the row's own units; `constant` stands for the row's own.
     static double violation(const LinearSystem::Row& row, const std::vector<double>& values) {
         return violation(row, row.constant, values);
