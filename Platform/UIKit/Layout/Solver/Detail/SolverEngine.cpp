@@ -623,9 +623,11 @@ void SolverEngine::optimize() {
         const RatioChoice choice = limitingRow(entering, pivots > budget);
         if (!choice.found) {
             // The objective is bounded below (errors are >= 0): a direction nothing limits means
-            // the cost is rounding noise.
+            // the leading cost, the one that made it look improving, is rounding noise. The levels
+            // below it still count.
             touchCosts(entering);
-            objective_[entering].clear();
+            objective_[entering].erase(objective_[entering].begin());
+            noteCandidate(entering);
             continue;
         }
         if (++pivots > 50 * budget) return;
