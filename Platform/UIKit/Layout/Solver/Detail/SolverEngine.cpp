@@ -28,6 +28,10 @@ bool cancels(double sum, double a, double b) {
 
 
 
+constexpr Symbol noSymbol = std::numeric_limits<Symbol>::max();
+// An external coefficient this small against its expanded row is rounding left by cancellation.
+constexpr double residueThreshold = 1e-9;
+
 // How far a sum of constants may drift from the exact sum, relative to its parts.
 constexpr double driftTolerance = 1e-9;
 // How far a required constraint may miss at the solution, relative to the size of its terms.
@@ -391,6 +395,43 @@ void SolverEngine::workExpandRestricted() {
     }
 }
 
+double SolverEngine::workNormalise() {
+    const double largest = workLargest();
+    if (largest == 0.0) return 1.0;
+    int exponent = 0;
+    std::frexp(largest, &exponent); // largest = m * 2^exponent, m in [0.5, 1)
+    const double scale = std::ldexp(1.0, 1 - exponent);
+    if (!std::isfinite(workConstant_ * scale)) return 1.0;
+    for (Symbol symbol : workSymbols_) {
+        work_[symbol] *= scale;
+        workScale_[symbol] *= scale;
+    }
+    workConstant_ *= scale;
+    workConstantScale_ *= scale;
+    return scale;
+}
+
+double SolverEngine::workLargest() const {
+    double largest = 0;
+    for (Symbol symbol : workSymbols_) largest = std::max(largest, std::fabs(work_[symbol]));
+    return largest;
+}
+
+// The external of largest coefficient in the working row (the first among equals), only among those
+// no row mentions when `unmentioned`; noSymbol when there is none.
+Symbol SolverEngine::workLargestExternal(bool unmentioned) {
+    Symbol best = noSymbol;
+    double bestSize = 0;
+    for (Symbol symbol : workSymbols_) {
+        const double size = std::fabs(work_[symbol]);
+        if (symbols_[symbol].kind != SymbolKind::external || size <= bestSize || workNegligible(symbol)) continue;
+        if (unmentioned && (isBasic(symbol) || !liveColumn(symbol).empty())) continue;
+        best = symbol;
+        bestSize = size;
+    }
+    return best;
+}
+
 std::vector<Cell> SolverEngine::workCells(double scale) {
     std::vector<Cell> cells;
     cells.reserve(workSymbols_.size());
@@ -711,7 +752,7 @@ bool SolverEngine::dualOptimize() {
 // so that the stored equation with m' is the equation with the new constant, leaves every row in
 // force with only constants changed; the dual simplex then restores feasibility.
 void SolverEngine::applyDelta(const Tag& tag, double delta) {
-    const double shift = tag.sign * delta / tag.markerFactor;
+    const double shift = tag.scale * tag.sign * delta / tag.markerFactor;
     const Symbol marker = tag.marker;
     auto move = [&](std::uint32_t slot, double amount) {
         touchConstant(slot);
@@ -975,10 +1016,10 @@ bool SolverEngine::refactor() {
     auto at = [&](std::size_t row, std::size_t col) -> double& { return matrix[row * width + col]; };
     for (std::size_t i = 0; i < height; ++i) {
         const Tag& tag = *tags[i];
-        for (const Cell& term : tag.terms) at(i, column(term.symbol)) += tag.sign * term.coefficient;
+        for (const Cell& term : tag.terms) at(i, column(term.symbol)) += tag.scale * tag.sign * term.coefficient;
         at(i, column(tag.marker)) += tag.markerFactor;
         if (tag.other != tag.marker) at(i, column(tag.other)) += 1.0;
-        at(i, width - 1) = tag.sign * tag.constant;
+        at(i, width - 1) = tag.scale * tag.sign * tag.constant;
         // Each equation scaled to its largest coefficient, so pivots compare like with like.
         double largest = 0;
         for (std::size_t j = 0; j + 1 < width; ++j) largest = std::max(largest, std::fabs(at(i, j)));
@@ -1067,8 +1108,8 @@ bool SolverEngine::refactor() {
     }
     for (const Tag* tag : tags) {
         if (tag->required) continue;
-        if (tag->constraint.relation() == Relation::equal) objectiveAdd(tag->marker, tag->priority, 1.0);
-        objectiveAdd(tag->other, tag->priority, 1.0);
+        if (tag->constraint.relation() == Relation::equal) objectiveAdd(tag->marker, tag->priority, tag->errorCost());
+        objectiveAdd(tag->other, tag->priority, tag->errorCost());
     }
     infeasible_.clear();
     for (const Row& row : rows_) {
@@ -1123,8 +1164,11 @@ void SolverEngine::addConstraint(const Constraint& constraint, double constant) 
         workAdd(terms.back().symbol, sign * term.coefficient, std::fabs(term.coefficient));
     }
 
+    // The row scaled by a power of two (exact) to a largest coefficient in [1, 2), so that pivots
+    // compare rows of like size whatever units each constraint was written in.
+    const double scale = workNormalise();
     Tag tag{constraint, 0, 0, sign, 1.0, constant, priority, required, std::numeric_limits<Symbol>::max(),
-            sequence_++, std::move(terms)};
+            sequence_++, std::move(terms), scale};
     if (constraint.relation() == Relation::equal) {
         if (required) {
             tag.marker = tag.other = newSymbol(SymbolKind::dummy);
@@ -1136,8 +1180,8 @@ void SolverEngine::addConstraint(const Constraint& constraint, double constant) 
             workAdd(tag.marker, -1.0, 1.0);
             workAdd(tag.other, 1.0, 1.0);
             tag.markerFactor = -1.0;
-            objectiveAdd(tag.marker, priority, 1.0);
-            objectiveAdd(tag.other, priority, 1.0);
+            objectiveAdd(tag.marker, priority, tag.errorCost());
+            objectiveAdd(tag.other, priority, tag.errorCost());
         }
     } else {
         tag.marker = tag.other = newSymbol(SymbolKind::slack);
@@ -1146,7 +1190,7 @@ void SolverEngine::addConstraint(const Constraint& constraint, double constant) 
         if (!required) {
             tag.other = newSymbol(SymbolKind::error);
             workAdd(tag.other, 1.0, 1.0);
-            objectiveAdd(tag.other, priority, 1.0);
+            objectiveAdd(tag.other, priority, tag.errorCost());
         }
     }
 
@@ -1156,6 +1200,8 @@ void SolverEngine::addConstraint(const Constraint& constraint, double constant) 
     };
     auto defineExternal = [&](Symbol subject, std::int64_t rank) {
         const double factor = work_[subject];
+        // Solving for a small coefficient grows the numbers as a pivot does.
+        if (!suspect_) suspect_ = workLargest() > growthLimit * std::fabs(factor);
         work_[subject] = 0.0;
         const std::uint32_t slot = newRow(subject, true);
         rows_[slot].rank = rank;
@@ -1165,24 +1211,28 @@ void SolverEngine::addConstraint(const Constraint& constraint, double constant) 
         tag.subject = subject;
     };
 
-    // A variable no row mentions yet: the constraint becomes its definition as it stands.
-    for (Symbol symbol : workSymbols_) {
-        if (symbols_[symbol].kind != SymbolKind::external || work_[symbol] == 0.0 || workNegligible(symbol) ||
-            isBasic(symbol) || !liveColumn(symbol).empty()) {
-            continue;
-        }
-        defineExternal(symbol, ++maxRank_);
+    // A variable no row mentions yet: the constraint becomes its definition as it stands. Solving
+    // for a small coefficient among large ones scales the whole definition up, so the largest
+    // eligible one is taken, as partial pivoting does.
+    if (Symbol fresh = workLargestExternal(true); fresh != noSymbol) {
+        defineExternal(fresh, ++maxRank_);
         commit();
         return;
     }
     // A free variable once the definitions are expanded: it is defined by the constraint.
     workExpandDefinitions();
-    for (Symbol symbol : workSymbols_) {
-        if (symbols_[symbol].kind != SymbolKind::external || work_[symbol] == 0.0 || workNegligible(symbol)) continue;
-        definitionsSorted_ = false;
-        defineExternal(symbol, --minRank_);
-        commit();
-        return;
+    if (Symbol free = workLargestExternal(false); free != noSymbol) {
+        // A coefficient this small against the rest of the expanded row is what the expansion's
+        // cancellations left behind: solving for it would set the variable from rounding alone.
+        if (std::fabs(work_[free]) > residueThreshold * workLargest()) {
+            definitionsSorted_ = false;
+            defineExternal(free, --minRank_);
+            commit();
+            return;
+        }
+        for (Symbol symbol : workSymbols_) {
+            if (symbols_[symbol].kind == SymbolKind::external) work_[symbol] = 0.0;
+        }
     }
     // Only restricted symbols: a row of the simplex.
     workExpandRestricted();
@@ -1262,8 +1312,8 @@ void SolverEngine::removeConstraint(const Constraint& constraint) {
     const Tag tag = std::move(it->second);
     constraints_.erase(it);
     if (!tag.required) {
-        if (tag.constraint.relation() == Relation::equal) objectiveAdd(tag.marker, tag.priority, -1.0);
-        objectiveAdd(tag.other, tag.priority, -1.0);
+        if (tag.constraint.relation() == Relation::equal) objectiveAdd(tag.marker, tag.priority, -tag.errorCost());
+        objectiveAdd(tag.other, tag.priority, -tag.errorCost());
     }
     removeMarker(tag);
     if (tag.other != tag.marker && isBasic(tag.other)) eliminateBasic(tag.other);

@@ -87,6 +87,9 @@ private:
         Symbol subject;        // the external it was stored as the definition of, if any
         std::uint64_t sequence; // the order of adds, for building the system again
         std::vector<Cell> terms; // the expression's terms by external symbol, for checks against it
+        double scale = 1;        // the power of two the stored equation is multiplied by
+        // An error symbol counts the violation in the scaled row's units: this brings it back.
+        double errorCost() const { return 1.0 / scale; }
     };
     struct Edit {
         Variable variable;
@@ -142,6 +145,9 @@ private:
     bool workNegligible(Symbol symbol) const;
     void workExpandDefinitions();
     void workExpandRestricted();
+    double workLargest() const;
+    double workNormalise();
+    Symbol workLargestExternal(bool unmentioned);
     std::vector<Cell> workCells(double scale);
 
     // Objective.
