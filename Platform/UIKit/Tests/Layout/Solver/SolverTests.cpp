@@ -349,6 +349,32 @@ TEST(SolverTests, RemovingAConstraintRestoresTheEarlierAnswer) {
     expectNear(layout.values(solver), earlier);
 }
 
+// A constraint's violation counts in its own units, however large or small its coefficients, and
+// keeps doing so through constant changes, a tighter bound and the removal of its rival.
+TEST(SolverTests, ViolationsAreWeighedInEachConstraintsOwnUnits) {
+    for (double unit : {1.0 / 1024, 0.3, 3.0, 1024.0, 1e6}) {
+        Solver solver;
+        Variable x("x");
+        // unit * (x - 10) == 0 against x == 20 at one priority: the one with more units per point wins.
+        const Constraint scaled = (unit * x == unit * 10.0).withStrength(Strength(500));
+        const Constraint plain = (x == 20).withStrength(Strength(500));
+        solver.addConstraint(scaled);
+        solver.addConstraint(plain);
+        EXPECT_NEAR(solver.valueOf(x), unit > 1 ? 10 : 20, 1e-9) << unit;
+        solver.updateConstant(scaled, -unit * 14);
+        EXPECT_NEAR(solver.valueOf(x), unit > 1 ? 14 : 20, 1e-9) << unit;
+        const Constraint bound = unit * x <= unit * 12.0;
+        solver.addConstraint(bound);
+        EXPECT_NEAR(solver.valueOf(x), 12, 1e-9) << unit;
+        solver.updateConstant(bound, -unit * 30);
+        solver.removeConstraint(plain);
+        EXPECT_NEAR(solver.valueOf(x), 14, 1e-9) << unit;
+        solver.removeConstraint(scaled);
+        solver.addConstraint((x == 25).withStrength(Strength(1)));
+        EXPECT_NEAR(solver.valueOf(x), 25, 1e-9) << unit;
+    }
+}
+
 TEST(SolverTests, RedundantRequiredEqualitiesCanBeRemovedInAnyOrder) {
     Solver solver;
     Variable x("x"), y("y");
