@@ -38,6 +38,10 @@ constexpr double driftTolerance = 1e-9;
 constexpr double residualTolerance = 1e-10;
 // A pivot this small in an equation scaled to its largest coefficient: the basis is singular.
 constexpr double singularTolerance = 1e-11;
+// A basic column whose pivot is this small against its equation is taken out of the basis.
+constexpr double keptPivotTolerance = 1e-9;
+// A reduced cost this small with no row to limit its move is rounding noise.
+constexpr double noiseCost = 1e-7;
 // A refusal that misses by less than this, relative to the system's scale, may be drift.
 constexpr double refusalMargin = 1e-6;
 // A pivot that scales its row's numbers by more than this makes the rows worth checking.
@@ -645,6 +649,7 @@ std::size_t SolverEngine::pivotBudget() const { return 64 + 4 * activeRows_; }
 void SolverEngine::optimize() {
     const std::size_t budget = pivotBudget();
     std::size_t pivots = 0;
+    int recoveries = 0;
     for (;;) {
         Symbol entering = 0;
         bool haveEntering = false;
@@ -664,8 +669,20 @@ void SolverEngine::optimize() {
         const RatioChoice choice = limitingRow(entering, pivots > budget);
         if (!choice.found) {
             // The objective is bounded below (errors are >= 0): a direction nothing limits means
-            // the leading cost, the one that made it look improving, is rounding noise. The levels
-            // below it still count.
+            // the objective has drifted from the rows. A small leading cost is rounding noise, and
+            // only it goes (the levels below still count); a large one is computed again from the
+            // rows, then from the constraints, once a pass each.
+            if (std::fabs(objective_[entering].front().coefficient) > noiseCost && recoveries < 2) {
+                suspect_ = true; // the rows may have drifted too: checked when values are read
+                if (++recoveries == 1) {
+                    reprice();
+                    continue;
+                }
+                if (!transacting_ && refactor()) {
+                    dualOptimize();
+                    continue;
+                }
+            }
             touchCosts(entering);
             objective_[entering].erase(objective_[entering].begin());
             noteCandidate(entering);
@@ -1028,30 +1045,23 @@ bool SolverEngine::refactor() {
         }
     }
 
-    std::vector<Symbol> basis;
+    std::vector<bool> wasBasic(columns.size(), false);
     for (const Row& row : rows_) {
         if (!row.active) continue;
         if (row.basic >= columnOf.size() || columnOf[row.basic] < 0) return false;
-        basis.push_back(row.basic);
+        wasBasic[static_cast<std::size_t>(columnOf[row.basic])] = true;
     }
-    if (basis.size() > height) return false;
 
-    // Gauss-Jordan over the basic columns with partial pivoting.
+    // Gauss-Jordan. The basis is kept where it is sound and repaired where pivots on rounding
+    // noise made it singular: a basic column without a clear pivot leaves, and the equations it
+    // leaves behind take the largest entry they have instead.
     std::vector<bool> used(height, false);
-    std::vector<std::size_t> pivotRow(basis.size());
-    for (std::size_t b = 0; b < basis.size(); ++b) {
-        const std::size_t col = static_cast<std::size_t>(columnOf[basis[b]]);
-        std::size_t best = height;
-        double bestSize = 0;
-        for (std::size_t i = 0; i < height; ++i) {
-            if (!used[i] && std::fabs(at(i, col)) > bestSize) {
-                best = i;
-                bestSize = std::fabs(at(i, col));
-            }
-        }
-        if (best == height || bestSize <= singularTolerance) return false;
+    std::vector<bool> pivoted(columns.size(), false);
+    std::vector<std::pair<std::size_t, std::size_t>> pivots; // (equation, column)
+    auto eliminate = [&](std::size_t best, std::size_t col) {
         used[best] = true;
-        pivotRow[b] = best;
+        pivoted[col] = true;
+        pivots.emplace_back(best, col);
         const double inverse = 1.0 / at(best, col);
         for (std::size_t j = 0; j < width; ++j) at(best, j) *= inverse;
         at(best, col) = 1.0;
@@ -1062,6 +1072,54 @@ bool SolverEngine::refactor() {
             for (std::size_t j = 0; j < width; ++j) at(i, j) -= factor * at(best, j);
             at(i, col) = 0.0;
         }
+    };
+    auto isExternal = [&](std::size_t col) { return symbols_[columns[col]].kind == SymbolKind::external; };
+    // The largest entry over the equations left and the columns `admit` takes.
+    auto largestLeft = [&](auto admit, std::size_t& bestRow, std::size_t& bestCol) {
+        double bestSize = 0;
+        for (std::size_t i = 0; i < height; ++i) {
+            if (used[i]) continue;
+            for (std::size_t j = 0; j + 1 < width; ++j) {
+                if (pivoted[j] || !admit(j) || std::fabs(at(i, j)) <= bestSize) continue;
+                bestSize = std::fabs(at(i, j));
+                bestRow = i;
+                bestCol = j;
+            }
+        }
+        return bestSize;
+    };
+    // Externals first, each where it is largest, so that no restricted row is left referring to
+    // one; which externals are basic does not change the restricted rows.
+    for (;;) {
+        std::size_t bestRow = 0;
+        std::size_t bestCol = 0;
+        if (largestLeft(isExternal, bestRow, bestCol) <= singularTolerance) break;
+        eliminate(bestRow, bestCol);
+    }
+    // Then the restricted basis as it stands, where its pivots are clear.
+    for (std::size_t col = 0; col + 1 < width; ++col) {
+        if (!wasBasic[col] || isExternal(col) || pivoted[col]) continue;
+        std::size_t best = height;
+        double bestSize = keptPivotTolerance;
+        for (std::size_t i = 0; i < height; ++i) {
+            if (!used[i] && std::fabs(at(i, col)) > bestSize) {
+                best = i;
+                bestSize = std::fabs(at(i, col));
+            }
+        }
+        if (best != height) eliminate(best, col);
+    }
+    // Equations still unsolved take a slack or error symbol, or a dummy when they have no other.
+    for (;;) {
+        std::size_t bestRow = 0;
+        std::size_t bestCol = 0;
+        auto pivotable = [&](std::size_t col) { return isPivotable(symbols_[columns[col]].kind); };
+        auto dummy = [&](std::size_t col) { return symbols_[columns[col]].kind == SymbolKind::dummy; };
+        if (largestLeft(pivotable, bestRow, bestCol) <= singularTolerance &&
+            largestLeft(dummy, bestRow, bestCol) <= singularTolerance) {
+            break;
+        }
+        eliminate(bestRow, bestCol);
     }
     // The equations left over are combinations of the others: they must have cancelled.
     for (std::size_t i = 0; i < height; ++i) {
@@ -1072,45 +1130,44 @@ bool SolverEngine::refactor() {
     }
 
     // basic = -constant - sum(entry * parametric); a restricted row takes only restricted symbols.
-    std::vector<std::vector<Cell>> made(basis.size());
-    std::vector<double> constants(basis.size());
-    for (std::size_t b = 0; b < basis.size(); ++b) {
-        const std::size_t i = pivotRow[b];
-        const bool restricted = symbols_[basis[b]].kind != SymbolKind::external;
+    std::vector<std::vector<Cell>> made(pivots.size());
+    for (std::size_t b = 0; b < pivots.size(); ++b) {
+        const std::size_t i = pivots[b].first;
+        const bool restricted = !isExternal(pivots[b].second);
         double largest = 0;
         for (std::size_t j = 0; j + 1 < width; ++j) {
-            if (!isBasic(columns[j])) largest = std::max(largest, std::fabs(at(i, j)));
+            if (!pivoted[j]) largest = std::max(largest, std::fabs(at(i, j)));
         }
         for (std::size_t j = 0; j + 1 < width; ++j) {
-            const Symbol symbol = columns[j];
             const double entry = at(i, j);
-            if (isBasic(symbol) || std::fabs(entry) <= cancellation * largest) continue;
-            if (restricted && symbols_[symbol].kind == SymbolKind::external) {
+            if (pivoted[j] || std::fabs(entry) <= cancellation * largest) continue;
+            if (restricted && isExternal(j)) {
                 if (std::fabs(entry) > residualTolerance * 1e3 * std::max(1.0, largest)) return false;
                 continue;
             }
-            made[b].push_back({symbol, -entry});
+            made[b].push_back({columns[j], -entry});
         }
         std::sort(made[b].begin(), made[b].end(), [](const Cell& x, const Cell& y) { return x.symbol < y.symbol; });
-        constants[b] = -at(i, width - 1);
     }
 
     valuesDirty_ = true;
-    for (std::size_t b = 0; b < basis.size(); ++b) {
-        const std::uint32_t slot = static_cast<std::uint32_t>(symbols_[basis[b]].row);
-        touchRow(slot);
-        rows_[slot].constant = constants[b];
+    for (std::uint32_t slot = 0; slot < rows_.size(); ++slot) {
+        if (rows_[slot].active) dropRow(slot);
+    }
+    definitions_.clear();
+    definitionsSorted_ = true;
+    for (std::size_t b = 0; b < pivots.size(); ++b) {
+        const Symbol basic = columns[pivots[b].second];
+        const bool external = isExternal(pivots[b].second);
+        const std::uint32_t slot = newRow(basic, external);
+        rows_[slot].constant = -at(pivots[b].first, width - 1);
         setCells(slot, std::move(made[b]));
+        if (external) {
+            rows_[slot].rank = ++maxRank_;
+            definitions_.emplace_back(maxRank_, basic);
+        }
     }
-    for (Symbol symbol : columns) {
-        touchCosts(symbol);
-        objective_[symbol].clear();
-    }
-    for (const Tag* tag : tags) {
-        if (tag->required) continue;
-        if (tag->constraint.relation() == Relation::equal) objectiveAdd(tag->marker, tag->priority, tag->errorCost());
-        objectiveAdd(tag->other, tag->priority, tag->errorCost());
-    }
+    reprice();
     infeasible_.clear();
     for (const Row& row : rows_) {
         if (row.active && !row.unrestricted) noteFeasibility(row);
@@ -1118,14 +1175,39 @@ bool SolverEngine::refactor() {
     return true;
 }
 
+// The objective computed again from the rows, in the order the constraints came.
+void SolverEngine::reprice() {
+    for (Symbol symbol = 0; symbol < objective_.size(); ++symbol) {
+        if (objective_[symbol].empty()) continue;
+        touchCosts(symbol);
+        objective_[symbol].clear();
+    }
+    std::vector<const Tag*> tags;
+    tags.reserve(constraints_.size());
+    for (const auto& entry : constraints_) {
+        if (!entry.second.required) tags.push_back(&entry.second);
+    }
+    std::sort(tags.begin(), tags.end(), [](const Tag* a, const Tag* b) { return a->sequence < b->sequence; });
+    for (const Tag* tag : tags) {
+        if (tag->constraint.relation() == Relation::equal) objectiveAdd(tag->marker, tag->priority, tag->errorCost());
+        objectiveAdd(tag->other, tag->priority, tag->errorCost());
+    }
+}
+
 // Before values are read, after changes whose pivots grew the numbers: when the required
 // constraints no longer hold at the values the rows give, the rows are computed again from the
 // constraints and the solution is restored from there. The check costs as much as reading every
 // value, so it runs once per read rather than once per change: a batch of adds checks once.
 void SolverEngine::settle() {
-    // A pass from the fresh rows may pivot into drift again; a few rounds settle it.
     if (!suspect_) return;
     suspect_ = false;
+    // The objective drifts with the rows: priced again, the simplex resumes where a level is not
+    // yet at its optimum. Rows that broke a required constraint are computed again first.
+    if (requiredHold()) {
+        reprice();
+        optimize();
+    }
+    // A pass from the fresh rows may pivot into drift again; a few rounds settle it.
     for (int round = 0; round < 3 && !requiredHold(); ++round) {
         if (!refactor()) return;
         dualOptimize();
@@ -1228,6 +1310,8 @@ void SolverEngine::addConstraint(const Constraint& constraint, double constant) 
             definitionsSorted_ = false;
             defineExternal(free, --minRank_);
             commit();
+            // Its coefficient may be what is left of a cancellation in rows that drifted.
+            suspect_ = true;
             return;
         }
         for (Symbol symbol : workSymbols_) {
@@ -1240,6 +1324,8 @@ void SolverEngine::addConstraint(const Constraint& constraint, double constant) 
     // Drift in the rows it was expanded from is relative to the parts that cancelled.
     double rowConstant =
         negligible(workConstant_) || std::fabs(workConstant_) <= driftTolerance * workConstantScale_ ? 0.0 : workConstant_;
+    // A constant taken as drift may be a real one lost in rows that grew large: checked at read.
+    if (rowConstant == 0.0 && !negligible(workConstant_)) suspect_ = true;
     auto release = [&] {
         releaseSymbol(tag.marker);
         if (tag.other != tag.marker) releaseSymbol(tag.other);
@@ -1302,6 +1388,8 @@ void SolverEngine::addConstraint(const Constraint& constraint, double constant) 
         commitTransaction();
     }
     commit();
+    // A row of the simplex is made from rows that may have drifted: checked when values are read.
+    suspect_ = true;
     optimize();
 }
 
@@ -1320,6 +1408,7 @@ void SolverEngine::removeConstraint(const Constraint& constraint) {
     if (!appearsAnywhere(tag.marker)) releaseSymbol(tag.marker);
     if (tag.other != tag.marker && !appearsAnywhere(tag.other)) releaseSymbol(tag.other);
     releaseExternals(tag.constraint.expression());
+    suspect_ = true;
     optimize();
 }
 

@@ -135,6 +135,7 @@ private:
     bool mayBeDrift(double shortfall) const;
     bool retryFromScratch(const Constraint* adding, const Tag* updating, double constant);
     bool refactor();
+    void reprice();
     bool requiredHold();
     void settle();
     std::size_t pivotBudget() const;
