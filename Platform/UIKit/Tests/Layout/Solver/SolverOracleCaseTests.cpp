@@ -26,7 +26,7 @@ std::string caseName(const ::testing::TestParamInfo<const char*>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shrunk, SolverOracleCases,
-                         ::testing::Values("crash-after-refusal-18", "dense-required-violated-25", "dropped-small-term-6",
+                         ::testing::Values("crash-after-refusal-18", "dense-drifted-objective-51", "dense-required-violated-25", "dropped-small-term-6",
                                            "false-unsatisfiable-4", "hang-51",
                                            "layout-false-unsatisfiable-27", "layout-suggest-refused-breaks-required",
                                            "optional-update-refused", "priority-zero-removal-2", "priority-zero-removal",
