@@ -1199,19 +1199,24 @@ void SolverEngine::reprice() {
 // constraints and the solution is restored from there. The check costs as much as reading every
 // value, so it runs once per read rather than once per change: a batch of adds checks once.
 void SolverEngine::settle() {
-    if (!suspect_) return;
+    if (!suspect_ && !unchecked_) return;
+    const bool drifted = suspect_;
     suspect_ = false;
+    unchecked_ = false;
+    bool held = requiredHold();
     // The objective drifts with the rows: priced again, the simplex resumes where a level is not
     // yet at its optimum. Rows that broke a required constraint are computed again first.
-    if (requiredHold()) {
+    if (held && drifted) {
         reprice();
         optimize();
+        held = !suspect_ || requiredHold();
     }
     // A pass from the fresh rows may pivot into drift again; a few rounds settle it.
-    for (int round = 0; round < 3 && !requiredHold(); ++round) {
+    for (int round = 0; round < 3 && !held; ++round) {
         if (!refactor()) return;
         dualOptimize();
         optimize();
+        held = requiredHold();
     }
 }
 
@@ -1311,7 +1316,7 @@ void SolverEngine::addConstraint(const Constraint& constraint, double constant) 
             defineExternal(free, --minRank_);
             commit();
             // Its coefficient may be what is left of a cancellation in rows that drifted.
-            suspect_ = true;
+            unchecked_ = true;
             return;
         }
         for (Symbol symbol : workSymbols_) {
@@ -1389,7 +1394,7 @@ void SolverEngine::addConstraint(const Constraint& constraint, double constant) 
     }
     commit();
     // A row of the simplex is made from rows that may have drifted: checked when values are read.
-    suspect_ = true;
+    unchecked_ = true;
     optimize();
 }
 
@@ -1408,7 +1413,7 @@ void SolverEngine::removeConstraint(const Constraint& constraint) {
     if (!appearsAnywhere(tag.marker)) releaseSymbol(tag.marker);
     if (tag.other != tag.marker && !appearsAnywhere(tag.other)) releaseSymbol(tag.other);
     releaseExternals(tag.constraint.expression());
-    suspect_ = true;
+    unchecked_ = true;
     optimize();
 }
 

@@ -203,6 +203,7 @@ private:
     std::vector<std::pair<Symbol, std::vector<Cost>>> savedCosts_;
     bool rebuilding_ = false;
     bool suspect_ = false; // a pivot since the last check grew the numbers
+    bool unchecked_ = false; // a row was made or dropped since the last check
     std::uint64_t sequence_ = 0;
     std::size_t activeRows_ = 0;
 
