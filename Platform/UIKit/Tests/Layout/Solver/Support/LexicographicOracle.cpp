@@ -58,6 +58,25 @@ bool solveLevel(glp_prob* problem, bool exact) {
     return code == 0 && glp_get_status(problem) == GLP_OPT;
 }
 
+// Keeps the levels below on the optimal face of the level just solved exactly: every column and
+// row with a nonzero reduced cost stays at the bound it rests on. A bound on the level's sum
+// would have to be its optimum rounded to a double, which lets a level slip by the rounding, and
+// a badly scaled level below can gain far more than that from the slip.
+void holdOptimalFace(glp_prob* problem) {
+    for (int column = 1; column <= glp_get_num_cols(problem); ++column) {
+        const int status = glp_get_col_stat(problem, column);
+        if (glp_get_col_dual(problem, column) == 0.0 || (status != GLP_NL && status != GLP_NU)) continue;
+        const double bound = status == GLP_NL ? glp_get_col_lb(problem, column) : glp_get_col_ub(problem, column);
+        glp_set_col_bnds(problem, column, GLP_FX, bound, bound);
+    }
+    for (int row = 1; row <= glp_get_num_rows(problem); ++row) {
+        const int status = glp_get_row_stat(problem, row);
+        if (glp_get_row_dual(problem, row) == 0.0 || (status != GLP_NL && status != GLP_NU)) continue;
+        const double bound = status == GLP_NL ? glp_get_row_lb(problem, row) : glp_get_row_ub(problem, row);
+        glp_set_row_bnds(problem, row, GLP_FX, bound, bound);
+    }
+}
+
 } // namespace
 
 LexicographicOracle::Result LexicographicOracle::solve(int variableCount, const std::vector<LinearSystem::Row>& rows,
@@ -118,6 +137,10 @@ LexicographicOracle::Result LexicographicOracle::solve(int variableCount, const 
         const double optimum = std::max(0.0, glp_get_obj_val(problem));
         result.priorities.push_back(priority);
         result.optima.push_back(optimum);
+        if (exact) {
+            holdOptimalFace(problem);
+            continue;
+        }
         // Held at its optimum for the levels below, with the room rounding needs.
         const int index = glp_add_rows(problem, 1);
         const double room = 1e-9 * (1 + optimum);

@@ -1,0 +1,29 @@
+#include "Platform/UIKit/Tests/Layout/Solver/Support/LexicographicOracle.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using UIKitTests::LexicographicOracle;
+using UIKitTests::LinearSystem;
+using Relation = UIKit::Layout::Relation;
+
+// The exact pass holds a level at its optimum itself, not within a room: a level whose rows are
+// tiny in their units gains nothing below it by slipping. Here x == 0 at 2^-40 per unit sits above
+// x == 1, so the lower level's least violation is 1; a room of 1e-9 on the upper sum would let x
+// reach 1099 and the lower level 0.
+TEST(LexicographicOracleTests, TheExactPassHoldsATinyScaledLevelAtItsOptimumForTheLevelsBelow) {
+    const std::vector<LinearSystem::Row> rows{
+        {{{std::ldexp(1.0, -40), 0}}, 0, Relation::equal, 500},
+        {{{1.0, 0}}, -1, Relation::equal, 1},
+    };
+    const LexicographicOracle::Result exact = LexicographicOracle::solve(1, rows, true);
+    ASSERT_TRUE(exact.feasible);
+    EXPECT_EQ(exact.priorities, (std::vector<double>{500, 1}));
+    EXPECT_EQ(exact.optima, (std::vector<double>{0, 1}));
+}
+
+} // namespace
