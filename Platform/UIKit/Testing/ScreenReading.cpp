@@ -1,7 +1,7 @@
 #include "Platform/UIKit/Testing/ScreenReading.hpp"
 
-#include "Platform/Foundation/Text/TextUtilities.hpp"
 #include "Platform/UIKit/Animation/LayerPresentation.hpp"
+#include "Platform/UIKit/Controls/Detail/TextFieldDisplayedText.hpp"
 #include "Platform/UIKit/Controls/UIImageView.hpp"
 #include "Platform/UIKit/Controls/UILabel.hpp"
 #include "Platform/UIKit/Controls/UITextField.hpp"
@@ -76,13 +76,7 @@ std::vector<std::shared_ptr<UIView>> drawingOrder(const UIView& view) {
 
 std::optional<std::string> shownText(const UIView& view) {
     if (const auto* label = dynamic_cast<const UILabel*>(&view)) return label->text();
-    if (const auto* field = dynamic_cast<const UITextField*>(&view)) {
-        if (field->text().empty()) return field->placeholder();
-        if (!field->isSecureTextEntry()) return field->text();
-        std::string bullets;
-        for (std::size_t i = Foundation::graphemeCount(field->text()); i > 0; --i) bullets += "\u2022";
-        return bullets;
-    }
+    if (const auto* field = dynamic_cast<const UITextField*>(&view)) return detail::displayedText(*field);
     if (const auto* textView = dynamic_cast<const UITextView*>(&view)) return textView->text();
     return std::nullopt;
 }
