@@ -26,4 +26,18 @@ TEST(LexicographicOracleTests, TheExactPassHoldsATinyScaledLevelAtItsOptimumForT
     EXPECT_EQ(exact.optima, (std::vector<double>{0, 1}));
 }
 
+// GLPK's exact pass reads a number as a nearby fraction with a small denominator, not as the double
+// it is: both rows put x at -247 exactly, yet read that way they disagree. The oracle hands it
+// integers (each row scaled by a power of two), which it reads exactly.
+TEST(LexicographicOracleTests, TheExactPassReadsDyadicNumbersExactly) {
+    const std::vector<LinearSystem::Row> rows{
+        {{{-380.5, 0}}, -93983.5, Relation::equal, 1000},
+        {{{-0.625, 0}}, -154.375, Relation::equal, 1000},
+        {{{1.0, 0}}, 0, Relation::equal, 500},
+    };
+    const LexicographicOracle::Result exact = LexicographicOracle::solve(1, rows, true);
+    ASSERT_TRUE(exact.feasible);
+    EXPECT_EQ(exact.optima, (std::vector<double>{247}));
+}
+
 } // namespace

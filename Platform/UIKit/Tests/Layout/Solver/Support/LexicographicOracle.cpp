@@ -36,6 +36,25 @@ void setRow(glp_prob* problem, int index, const std::vector<int>& columns, const
     glp_set_mat_row(problem, index, static_cast<int>(columns.size()), ind.data(), val.data());
 }
 
+// The power of two that makes every one of a row's numbers an integer, or 1 when one is not dyadic
+// within a double's range. glp_exact reads each number as a nearby fraction of small denominator
+// rather than its exact value (380.5 and 93983.5 do not come out as x == -247 for both), so the
+// exact pass holds only for rows whose numbers are integers; the power of two scales exactly.
+double integralScale(const std::vector<double>& values, double bound) {
+    int exponent = 0;
+    auto need = [&](double value) {
+        int k = 0;
+        while (k < 1074 && std::ldexp(value, k) != std::trunc(std::ldexp(value, k))) ++k;
+        exponent = std::max(exponent, k);
+    };
+    for (double value : values) need(value);
+    need(bound);
+    for (double value : values) {
+        if (!std::isfinite(std::ldexp(value, exponent))) return 1.0;
+    }
+    return std::isfinite(std::ldexp(bound, exponent)) ? std::ldexp(1.0, exponent) : 1.0;
+}
+
 bool solveLevel(glp_prob* problem, bool exact) {
     glp_smcp parameters;
     glp_init_smcp(&parameters);
@@ -115,7 +134,9 @@ LexicographicOracle::Result LexicographicOracle::solve(int variableCount, const 
             }
         }
         const int index = glp_add_rows(problem, 1);
-        const double bound = -row.constant;
+        const double scale = integralScale(values, row.constant);
+        for (double& value : values) value *= scale;
+        const double bound = -row.constant * scale;
         switch (row.relation) {
         case Relation::equal: glp_set_row_bnds(problem, index, GLP_FX, bound, bound); break;
         case Relation::lessThanOrEqual: glp_set_row_bnds(problem, index, GLP_UP, 0, bound); break;
