@@ -232,12 +232,13 @@ void SolverEngine::noteFeasibility(const Row& row) {
 
 // Constants are compared with zero relative to the largest value the system's numbers suggest.
 void SolverEngine::noteMagnitude(const Expression& expression, double constant) {
-    const double size = std::fabs(constant);
-    magnitude_ = std::max(magnitude_, size);
-    for (const Term& term : expression.terms()) {
-        const double coefficient = std::fabs(term.coefficient);
-        if (coefficient > 0.0 && coefficient < 1.0) magnitude_ = std::max(magnitude_, size / coefficient);
-    }
+    // In the units of the stored row, whose largest coefficient is scaled into [1, 2).
+    double largest = 0;
+    for (const Term& term : expression.terms()) largest = std::max(largest, std::fabs(term.coefficient));
+    int exponent = 1;
+    if (largest > 0.0) std::frexp(largest, &exponent);
+    const double size = std::ldexp(std::fabs(constant), 1 - exponent);
+    if (std::isfinite(size)) magnitude_ = std::max(magnitude_, size);
 }
 
 // MARK: - Transactions
@@ -772,6 +773,8 @@ void SolverEngine::applyDelta(const Tag& tag, double delta) {
     const double shift = tag.scale * tag.sign * delta / tag.markerFactor;
     const Symbol marker = tag.marker;
     auto move = [&](std::uint32_t slot, double amount) {
+        // A row that multiplies the change by a large factor loses its digits to the product.
+        if (std::fabs(amount) > growthLimit * std::fabs(shift)) unchecked_ = true;
         touchConstant(slot);
         Row& row = rows_[slot];
         const double sum = row.constant + amount;
@@ -983,23 +986,24 @@ double SolverEngine::valueOf(const Variable& variable) {
 
 // MARK: - Refactorisation
 
-// Whether every required constraint holds at the current values, against its own terms rather
-// than the rows pivots made of it.
-bool SolverEngine::requiredHold() {
+// Whether every constraint's equation, as it was stored, holds at the current values of its
+// variables and of its slack and error symbols, against its own terms rather than the rows pivots
+// made of it. A required constraint that holds this way is met; an optional one has the violation
+// its errors count, so the objective is priced on what the variables show.
+bool SolverEngine::rowsHold() {
     if (valuesDirty_) computeValues();
     for (const auto& [id, tag] : constraints_) {
-        if (!tag.required) continue;
-        double sum = tag.constant;
-        double size = std::fabs(tag.constant);
-        for (const Cell& term : tag.terms) {
-            const double part = term.coefficient * values_[term.symbol];
+        const double factor = tag.scale * tag.sign;
+        double sum = factor * tag.constant;
+        double size = std::fabs(sum);
+        auto add = [&](double part) {
             sum += part;
             size += std::fabs(part);
-        }
-        const double allowed = residualTolerance * (1 + size);
-        const double value = tag.sign * sum;
-        const bool holds = tag.constraint.relation() == Relation::equal ? std::fabs(value) <= allowed : value >= -allowed;
-        if (!holds) return false;
+        };
+        for (const Cell& term : tag.terms) add(factor * term.coefficient * values_[term.symbol]);
+        add(tag.markerFactor * values_[tag.marker]);
+        if (tag.other != tag.marker) add(values_[tag.other]);
+        if (!(std::fabs(sum) <= residualTolerance * (1 + size))) return false;
     }
     return true;
 }
@@ -1203,20 +1207,20 @@ void SolverEngine::settle() {
     const bool drifted = suspect_;
     suspect_ = false;
     unchecked_ = false;
-    bool held = requiredHold();
+    bool held = rowsHold();
     // The objective drifts with the rows: priced again, the simplex resumes where a level is not
-    // yet at its optimum. Rows that broke a required constraint are computed again first.
+    // yet at its optimum. Rows that no longer solve their constraints are computed again first.
     if (held && drifted) {
         reprice();
         optimize();
-        held = !suspect_ || requiredHold();
+        held = !suspect_ || rowsHold();
     }
     // A pass from the fresh rows may pivot into drift again; a few rounds settle it.
     for (int round = 0; round < 3 && !held; ++round) {
         if (!refactor()) return;
         dualOptimize();
         optimize();
-        held = requiredHold();
+        held = rowsHold();
     }
 }
 

@@ -136,7 +136,7 @@ private:
     bool retryFromScratch(const Constraint* adding, const Tag* updating, double constant);
     bool refactor();
     void reprice();
-    bool requiredHold();
+    bool rowsHold();
     void settle();
     std::size_t pivotBudget() const;
 
