@@ -1049,42 +1049,55 @@ bool SolverEngine::refactor() {
         }
     }
 
-    std::vector<bool> wasBasic(columns.size(), false);
+    std::vector<char> wasBasic(columns.size(), 0);
     for (const Row& row : rows_) {
         if (!row.active) continue;
         if (row.basic >= columnOf.size() || columnOf[row.basic] < 0) return false;
-        wasBasic[static_cast<std::size_t>(columnOf[row.basic])] = true;
+        wasBasic[static_cast<std::size_t>(columnOf[row.basic])] = 1;
     }
 
     // Gauss-Jordan. The basis is kept where it is sound and repaired where pivots on rounding
     // noise made it singular: a basic column without a clear pivot leaves, and the equations it
     // leaves behind take the largest entry they have instead.
-    std::vector<bool> used(height, false);
-    std::vector<bool> pivoted(columns.size(), false);
+    std::vector<char> used(height, 0);
+    std::vector<char> pivoted(columns.size(), 0);
     std::vector<std::pair<std::size_t, std::size_t>> pivots; // (equation, column)
+    std::vector<std::size_t> nonzero; // the pivot equation's entries, for eliminating with it alone
+    nonzero.reserve(width);
     auto eliminate = [&](std::size_t best, std::size_t col) {
-        used[best] = true;
-        pivoted[col] = true;
+        used[best] = 1;
+        pivoted[col] = 1;
         pivots.emplace_back(best, col);
         const double inverse = 1.0 / at(best, col);
-        for (std::size_t j = 0; j < width; ++j) at(best, j) *= inverse;
+        nonzero.clear();
+        for (std::size_t j = 0; j < width; ++j) {
+            if (at(best, j) == 0.0) continue;
+            at(best, j) *= inverse;
+            nonzero.push_back(j);
+        }
         at(best, col) = 1.0;
         for (std::size_t i = 0; i < height; ++i) {
             if (i == best) continue;
             const double factor = at(i, col);
             if (factor == 0.0) continue;
-            for (std::size_t j = 0; j < width; ++j) at(i, j) -= factor * at(best, j);
+            for (std::size_t j : nonzero) at(i, j) -= factor * at(best, j);
             at(i, col) = 0.0;
         }
     };
     auto isExternal = [&](std::size_t col) { return symbols_[columns[col]].kind == SymbolKind::external; };
     // The largest entry over the equations left and the columns `admit` takes.
+    std::vector<std::size_t> admitted;
+    admitted.reserve(width);
     auto largestLeft = [&](auto admit, std::size_t& bestRow, std::size_t& bestCol) {
+        admitted.clear();
+        for (std::size_t j = 0; j + 1 < width; ++j) {
+            if (!pivoted[j] && admit(j)) admitted.push_back(j);
+        }
         double bestSize = 0;
         for (std::size_t i = 0; i < height; ++i) {
             if (used[i]) continue;
-            for (std::size_t j = 0; j + 1 < width; ++j) {
-                if (pivoted[j] || !admit(j) || std::fabs(at(i, j)) <= bestSize) continue;
+            for (std::size_t j : admitted) {
+                if (std::fabs(at(i, j)) <= bestSize) continue;
                 bestSize = std::fabs(at(i, j));
                 bestRow = i;
                 bestCol = j;
