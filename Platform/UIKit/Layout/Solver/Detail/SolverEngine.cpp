@@ -44,6 +44,9 @@ constexpr double keptPivotTolerance = 1e-9;
 constexpr double noiseCost = 1e-7;
 // A refusal that misses by less than this, relative to the system's scale, may be drift.
 constexpr double refusalMargin = 1e-6;
+// Constraints times symbols up to which the rows are computed again after any growth (a few
+// milliseconds).
+constexpr std::size_t cheapRefactor = std::size_t{1} << 17;
 // A pivot that scales its row's numbers by more than this makes the rows worth checking.
 constexpr double growthLimit = 8;
 
@@ -1192,6 +1195,11 @@ bool SolverEngine::refactor() {
     return true;
 }
 
+// The refactorisation works on a dense matrix of every constraint by every symbol.
+bool SolverEngine::refactorIsCheap() const {
+    return constraints_.size() * (symbols_.size() - freeSymbols_.size()) <= cheapRefactor;
+}
+
 // The objective computed again from the rows, in the order the constraints came.
 void SolverEngine::reprice() {
     for (Symbol symbol = 0; symbol < objective_.size(); ++symbol) {
@@ -1221,10 +1229,13 @@ void SolverEngine::settle() {
     suspect_ = false;
     unchecked_ = false;
     bool held = rowsHold();
-    // The objective drifts with the rows: priced again, the simplex resumes where a level is not
-    // yet at its optimum. Rows that no longer solve their constraints are computed again first.
+    // Rows that grew hold their constraints only to within what their digits allow, and the
+    // objective drifts with them: computed again from the constraints where that is cheap, priced
+    // again from the rows where it is not, the simplex resumes where a level is not yet at its
+    // optimum. Rows that no longer solve their constraints are computed again at any size.
     if (held && drifted) {
-        reprice();
+        if (!refactorIsCheap() || !refactor()) reprice();
+        dualOptimize();
         optimize();
         held = !suspect_ || rowsHold();
     }

@@ -135,6 +135,7 @@ private:
     bool mayBeDrift(double shortfall) const;
     bool retryFromScratch(const Constraint* adding, const Tag* updating, double constant);
     bool refactor();
+    bool refactorIsCheap() const;
     void reprice();
     bool rowsHold();
     void settle();
