@@ -568,6 +568,7 @@ void SolverEngine::noteCandidate(Symbol symbol) {
 // MARK: - Simplex
 
 void SolverEngine::pivot(Symbol entering, Symbol leaving) {
+    valuesDirty_ = true; // a read's own settling pivots too
     const std::uint32_t slot = static_cast<std::uint32_t>(symbols_[leaving].row);
     touchRow(slot);
     Row& row = rows_[slot];
@@ -775,6 +776,7 @@ bool SolverEngine::dualOptimize() {
 void SolverEngine::applyDelta(const Tag& tag, double delta) {
     const double shift = tag.scale * tag.sign * delta / tag.markerFactor;
     const Symbol marker = tag.marker;
+    valuesDirty_ = true;
     auto move = [&](std::uint32_t slot, double amount) {
         // A row that multiplies the change by a large factor loses its digits to the product.
         if (std::fabs(amount) > growthLimit * std::fabs(shift)) unchecked_ = true;
