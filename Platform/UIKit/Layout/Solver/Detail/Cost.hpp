@@ -7,6 +7,9 @@ namespace UIKit::Layout::detail {
 struct Cost {
     double priority;
     double coefficient;
+    // The largest part summed into the coefficient: a coefficient this small against it is what
+    // rounding left of a cancellation, exactly zero.
+    double magnitude;
 };
 
 } // namespace UIKit::Layout::detail

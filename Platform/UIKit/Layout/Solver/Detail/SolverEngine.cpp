@@ -466,15 +466,18 @@ void SolverEngine::addCost(Symbol symbol, double priority, double amount) {
     auto it = std::lower_bound(costs.begin(), costs.end(), priority,
                                [](const Cost& cost, double p) { return cost.priority > p; });
     if (it == costs.end() || it->priority != priority) {
-        costs.insert(it, {priority, amount});
+        costs.insert(it, {priority, amount, std::fabs(amount)});
         return;
     }
     const double sum = it->coefficient + amount;
-    // Exact zeros keep the level-by-level comparisons consistent across pivots.
-    if (cancels(sum, it->coefficient, amount)) {
+    const double magnitude = std::max(it->magnitude, std::fabs(amount));
+    // Exact zeros keep the level-by-level comparisons consistent across pivots: a residue left at
+    // a higher level would hide a real cost below it.
+    if (std::fabs(sum) <= cancellation * magnitude) {
         costs.erase(it);
     } else {
         it->coefficient = sum;
+        it->magnitude = magnitude;
     }
 }
 
@@ -493,13 +496,14 @@ void SolverEngine::addCosts(Symbol symbol, const std::vector<Cost>& source, doub
             costBuffer_.push_back(*a++);
         } else if (a == costs.end() || b->priority > a->priority) {
             const double amount = factor * b->coefficient;
-            if (amount != 0.0) costBuffer_.push_back({b->priority, amount});
+            if (amount != 0.0) costBuffer_.push_back({b->priority, amount, std::fabs(factor) * b->magnitude});
             ++b;
         } else {
             const double part = factor * b->coefficient;
             const double sum = a->coefficient + part;
+            const double magnitude = std::max(a->magnitude, std::fabs(factor) * b->magnitude);
             // Exact zeros keep the level-by-level comparisons consistent across pivots.
-            if (!cancels(sum, a->coefficient, part)) costBuffer_.push_back({a->priority, sum});
+            if (std::fabs(sum) > cancellation * magnitude) costBuffer_.push_back({a->priority, sum, magnitude});
             ++a;
             ++b;
         }
