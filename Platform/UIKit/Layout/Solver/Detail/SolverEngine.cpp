@@ -40,6 +40,9 @@ constexpr double residualTolerance = 1e-10;
 constexpr double singularTolerance = 1e-11;
 // A basic column whose pivot is this small against its equation is taken out of the basis.
 constexpr double keptPivotTolerance = 1e-9;
+// A cost this small moves its level by less than rounding over any move the rows allow: zero, so
+// that it neither drives a pivot nor hides the level below it.
+constexpr double negligibleCost = 1e-12;
 // A reduced cost this small with no row to limit its move is rounding noise.
 constexpr double noiseCost = 1e-7;
 // A refusal that misses by less than this, relative to the system's scale, may be drift.
@@ -466,14 +469,14 @@ void SolverEngine::addCost(Symbol symbol, double priority, double amount) {
     auto it = std::lower_bound(costs.begin(), costs.end(), priority,
                                [](const Cost& cost, double p) { return cost.priority > p; });
     if (it == costs.end() || it->priority != priority) {
-        costs.insert(it, {priority, amount, std::fabs(amount)});
+        if (std::fabs(amount) > negligibleCost) costs.insert(it, {priority, amount, std::fabs(amount)});
         return;
     }
     const double sum = it->coefficient + amount;
     const double magnitude = std::max(it->magnitude, std::fabs(amount));
     // Exact zeros keep the level-by-level comparisons consistent across pivots: a residue left at
     // a higher level would hide a real cost below it.
-    if (std::fabs(sum) <= cancellation * magnitude) {
+    if (std::fabs(sum) <= std::max(cancellation * magnitude, negligibleCost)) {
         costs.erase(it);
     } else {
         it->coefficient = sum;
@@ -496,14 +499,18 @@ void SolverEngine::addCosts(Symbol symbol, const std::vector<Cost>& source, doub
             costBuffer_.push_back(*a++);
         } else if (a == costs.end() || b->priority > a->priority) {
             const double amount = factor * b->coefficient;
-            if (amount != 0.0) costBuffer_.push_back({b->priority, amount, std::fabs(factor) * b->magnitude});
+            if (std::fabs(amount) > negligibleCost) {
+                costBuffer_.push_back({b->priority, amount, std::fabs(factor) * b->magnitude});
+            }
             ++b;
         } else {
             const double part = factor * b->coefficient;
             const double sum = a->coefficient + part;
             const double magnitude = std::max(a->magnitude, std::fabs(factor) * b->magnitude);
             // Exact zeros keep the level-by-level comparisons consistent across pivots.
-            if (std::fabs(sum) > cancellation * magnitude) costBuffer_.push_back({a->priority, sum, magnitude});
+            if (std::fabs(sum) > std::max(cancellation * magnitude, negligibleCost)) {
+                costBuffer_.push_back({a->priority, sum, magnitude});
+            }
             ++a;
             ++b;
         }
