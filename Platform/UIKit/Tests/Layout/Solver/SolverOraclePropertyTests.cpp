@@ -148,12 +148,12 @@ std::string shapeName(const ::testing::TestParamInfo<Shape>& info) {
     return std::string(ShapedSystemGenerator::name(info.param));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, SolverOracleProperties, ::testing::Values(Shape::layout, Shape::duplicates, Shape::tiny),
-                         shapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, SolverOracleProperties,
+                         ::testing::Values(Shape::layout, Shape::duplicates, Shape::tiny, Shape::scaled), shapeName);
 
 // Still wrong on a share of these systems, where pivots build numbers far larger than the input's
 // and rounding breaks required constraints. Run with --gtest_also_run_disabled_tests.
-INSTANTIATE_TEST_SUITE_P(DISABLED_IllConditionedShapes, SolverOracleProperties,
-                         ::testing::Values(Shape::scaled, Shape::dense, Shape::wide), shapeName);
+INSTANTIATE_TEST_SUITE_P(DISABLED_IllConditionedShapes, SolverOracleProperties, ::testing::Values(Shape::dense, Shape::wide),
+                         shapeName);
 
 } // namespace
