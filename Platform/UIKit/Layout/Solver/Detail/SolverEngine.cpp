@@ -750,11 +750,11 @@ bool SolverEngine::dualOptimize() {
         if (!isRestrictedBasic(leaving)) continue;
         const Row& row = rowOf(leaving);
         if (negligible(row.constant)) continue;
-        if (symbols_[leaving].kind == SymbolKind::dummy) {
-            infeasible_.push_back(leaving);
-            return false;
-        }
-        if (row.constant >= 0.0) continue;
+        // A dummy must come to zero from either side (a basis computed again from the constraints
+        // can leave one basic off it); any other symbol only up to zero.
+        const bool dummy = symbols_[leaving].kind == SymbolKind::dummy;
+        if (!dummy && row.constant >= 0.0) continue;
+        const double direction = row.constant < 0.0 ? 1.0 : -1.0;
         if (++pivots > 50 * budget) return false;
         // Entering: the least lexicographic ratio objective / coefficient, which keeps the
         // objective optimal.
@@ -762,13 +762,14 @@ bool SolverEngine::dualOptimize() {
         double enteringCoefficient = 0.0;
         bool found = false;
         for (const Cell& cell : row.cells) {
-            if (cell.coefficient <= 0.0 || symbols_[cell.symbol].kind == SymbolKind::dummy ||
+            const double coefficient = direction * cell.coefficient;
+            if (coefficient <= 0.0 || symbols_[cell.symbol].kind == SymbolKind::dummy ||
                 !significant(cell.coefficient, row)) {
                 continue;
             }
-            if (!found || cheaperRatio(cell.symbol, cell.coefficient, entering, enteringCoefficient, pivots > budget)) {
+            if (!found || cheaperRatio(cell.symbol, coefficient, entering, enteringCoefficient, pivots > budget)) {
                 entering = cell.symbol;
-                enteringCoefficient = cell.coefficient;
+                enteringCoefficient = coefficient;
                 found = true;
             }
         }
@@ -993,9 +994,10 @@ void SolverEngine::updateVariables() {
 }
 
 double SolverEngine::valueOf(const Variable& variable) {
+    // Settling may build the system again, which replaces every symbol: look the variable up after.
+    settle();
     auto it = externals_.find(variable.id());
     if (it == externals_.end()) return 0.0;
-    settle();
     if (valuesDirty_) computeValues();
     return values_[it->second.symbol];
 }
@@ -1022,6 +1024,40 @@ bool SolverEngine::rowsHold() {
         if (!(std::fabs(sum) <= residualTolerance * (1 + size))) return false;
     }
     return true;
+}
+
+// Iterative refinement of the rows' constants for the basis as it stands: each constraint's miss
+// at the values the rows give, summed in extended precision, is put back through the rows as a
+// change of its constant would be (applyDelta), which is a solve with the rows' own inverse of the
+// basis. A basis whose numbers lost digits to rounding gets them back in a pass or two. True when
+// every constraint then holds.
+bool SolverEngine::refine() {
+    for (int pass = 0; pass < 3; ++pass) {
+        if (valuesDirty_) computeValues();
+        corrections_.clear();
+        bool missed = false;
+        for (const auto& [id, tag] : constraints_) {
+            const double factor = tag.scale * tag.sign;
+            long double sum = static_cast<long double>(factor) * tag.constant;
+            double size = std::fabs(factor * tag.constant);
+            auto add = [&](long double part) {
+                sum += part;
+                size += std::fabs(static_cast<double>(part));
+            };
+            for (const Cell& term : tag.terms) {
+                add(static_cast<long double>(factor * term.coefficient) * values_[term.symbol]);
+            }
+            add(static_cast<long double>(tag.markerFactor) * values_[tag.marker]);
+            if (tag.other != tag.marker) add(values_[tag.other]);
+            const double miss = static_cast<double>(sum);
+            if (!(std::fabs(miss) <= residualTolerance * (1 + size))) missed = true;
+            if (miss != 0.0) corrections_.emplace_back(&tag, miss / factor);
+        }
+        if (!missed) return true;
+        for (const auto& [tag, delta] : corrections_) applyDelta(*tag, delta);
+        valuesDirty_ = true;
+    }
+    return rowsHold();
 }
 
 // Every row and the objective computed again from the constraints for the basis as it stands, so
@@ -1123,10 +1159,28 @@ bool SolverEngine::refactor() {
     };
     // Externals first, each where it is largest, so that no restricted row is left referring to
     // one; which externals are basic does not change the restricted rows.
+    // Among pivots within a factor of two of the largest, the equation of least constant: a value
+    // defined from it is not the difference of large numbers that an optional constraint far off its
+    // target brings into another equation.
     for (;;) {
         std::size_t bestRow = 0;
         std::size_t bestCol = 0;
-        if (largestLeft(isExternal, bestRow, bestCol) <= singularTolerance) break;
+        const double largest = largestLeft(isExternal, bestRow, bestCol);
+        if (largest <= singularTolerance) break;
+        double leastConstant = std::fabs(at(bestRow, width - 1) / at(bestRow, bestCol));
+        for (std::size_t i = 0; i < height; ++i) {
+            if (used[i]) continue;
+            for (std::size_t j : admitted) {
+                const double entry = std::fabs(at(i, j));
+                if (entry < 0.5 * largest) continue;
+                const double constant = std::fabs(at(i, width - 1)) / entry;
+                if (constant < leastConstant) {
+                    leastConstant = constant;
+                    bestRow = i;
+                    bestCol = j;
+                }
+            }
+        }
         eliminate(bestRow, bestCol);
     }
     // Then the restricted basis as it stands, where its pivots are clear.
@@ -1247,15 +1301,21 @@ void SolverEngine::settle() {
     // again from the rows where it is not, the simplex resumes where a level is not yet at its
     // optimum. Rows that no longer solve their constraints are computed again at any size.
     if (held && drifted) {
-        if (!refactorIsCheap() || !refactor()) reprice();
+        if (refactorIsCheap() && refactor()) {
+            refine();
+        } else {
+            reprice();
+        }
         dualOptimize();
         optimize();
         held = !suspect_ || rowsHold();
     }
-    // A pass from the fresh rows may pivot into drift again; a few rounds settle it.
+    // A pass from the fresh rows may pivot into drift again; a few rounds settle it. Where the
+    // basis the pivots left cannot be brought back to the constraints, or no longer has a feasible
+    // point near it, the system is built again from its constraints.
     for (int round = 0; round < 3 && !held; ++round) {
-        if (!refactor()) return;
-        dualOptimize();
+        const bool sound = refactor() && refine() && dualOptimize();
+        if (!sound && !retryFromScratch(nullptr, nullptr, 0.0)) return;
         optimize();
         held = rowsHold();
     }
@@ -1516,8 +1576,14 @@ bool SolverEngine::retryFromScratch(const Constraint* adding, const Tag* updatin
     std::sort(tags.begin(), tags.end(), [](const Tag* a, const Tag* b) { return a->sequence < b->sequence; });
     SolverEngine fresh;
     fresh.rebuilding_ = true;
+    // Built the same way, the same rows drift the same way: where it is cheap, every add is settled
+    // before the next, as a read after each would.
+    const bool settling = refactorIsCheap();
     try {
-        for (const Tag* tag : tags) fresh.addConstraint(tag->constraint, tag == updating ? constant : tag->constant);
+        for (const Tag* tag : tags) {
+            fresh.addConstraint(tag->constraint, tag == updating ? constant : tag->constant);
+            if (settling) fresh.settle();
+        }
         if (adding) fresh.addConstraint(*adding, constant);
     } catch (const UnsatisfiableConstraint&) {
         return false;

@@ -136,6 +136,7 @@ private:
     bool retryFromScratch(const Constraint* adding, const Tag* updating, double constant);
     bool refactor();
     bool refactorIsCheap() const;
+    bool refine();
     void reprice();
     bool rowsHold();
     void settle();
@@ -225,6 +226,7 @@ private:
     std::vector<std::uint32_t> slotStamp_;
     std::uint32_t slotEpoch_ = 1;
     std::vector<Cell> mergeBuffer_;
+    std::vector<std::pair<const Tag*, double>> corrections_;
     std::vector<Cost> costBuffer_;
     std::vector<std::uint32_t> columnCopy_;
     std::vector<std::pair<std::int64_t, Symbol>> rankHeap_;
