@@ -638,7 +638,9 @@ RatioChoice SolverEngine::limitingRow(Symbol entering, bool bland) {
             // A dummy row allows no move at all.
             choice.consider(row.basic, 0.0, coefficient);
             blocked = true;
-        } else if (!blocked && coefficient < 0.0 && significant(coefficient, row)) {
+        } else if (!blocked && coefficient < 0.0) {
+            // A row whose element is too small to pivot on still bounds the step: a long step
+            // would take its symbol far below zero.
             const double room = std::max(0.0, row.constant) + tolerance();
             bound = std::min(bound, room / -coefficient);
         }
@@ -647,15 +649,19 @@ RatioChoice SolverEngine::limitingRow(Symbol entering, bool bland) {
         if (blocked) return choice;
         bound = 0; // Bland's rule wants the plain least ratio
     }
+    RatioChoice small; // rows within the bound whose element is noise against the row
+    small.bland = bland;
     for (std::uint32_t slot : column) {
         const Row& row = rows_[slot];
         if (row.unrestricted) continue;
         const double coefficient = row.coefficientOf(entering);
-        if (coefficient >= 0.0 || !significant(coefficient, row)) continue;
+        if (coefficient >= 0.0) continue;
         const double ratio = std::max(0.0, row.constant) / -coefficient;
-        if (bland || ratio <= bound) choice.consider(row.basic, bland ? ratio : 0.0, coefficient);
+        RatioChoice& into = significant(coefficient, row) ? choice : small;
+        if (bland || ratio <= bound) into.consider(row.basic, bland ? ratio : 0.0, coefficient);
     }
-    return choice;
+    // Only a small element binds: pivoting on it is better than leaving its row infeasible.
+    return choice.found ? choice : small;
 }
 
 // Pivots allowed in one pass before the rule changes to one that cannot cycle, and before the
@@ -1060,6 +1066,16 @@ bool SolverEngine::refine() {
     return rowsHold();
 }
 
+// Whether every restricted row's symbol is where it may be: slacks and errors at zero or above,
+// dummies at zero.
+bool SolverEngine::feasible() const {
+    for (const Row& row : rows_) {
+        if (!row.active || row.unrestricted || negligible(row.constant)) continue;
+        if (row.constant < 0.0 || symbols_[row.basic].kind == SymbolKind::dummy) return false;
+    }
+    return true;
+}
+
 // Every row and the objective computed again from the constraints for the basis as it stands, so
 // that numbers pivots let drift or grow are replaced by ones within rounding of the input. False,
 // with nothing changed, when the basis does not solve the constraints.
@@ -1295,7 +1311,7 @@ void SolverEngine::settle() {
     const bool drifted = suspect_;
     suspect_ = false;
     unchecked_ = false;
-    bool held = rowsHold();
+    bool held = rowsHold() && feasible();
     // Rows that grew hold their constraints only to within what their digits allow, and the
     // objective drifts with them: computed again from the constraints where that is cheap, priced
     // again from the rows where it is not, the simplex resumes where a level is not yet at its
@@ -1306,18 +1322,22 @@ void SolverEngine::settle() {
         } else {
             reprice();
         }
-        dualOptimize();
+        held = dualOptimize();
         optimize();
-        held = !suspect_ || rowsHold();
+        held = held && (!suspect_ || (rowsHold() && feasible()));
     }
     // A pass from the fresh rows may pivot into drift again; a few rounds settle it. Where the
     // basis the pivots left cannot be brought back to the constraints, or no longer has a feasible
     // point near it, the system is built again from its constraints.
-    for (int round = 0; round < 3 && !held; ++round) {
-        const bool sound = refactor() && refine() && dualOptimize();
-        if (!sound && !retryFromScratch(nullptr, nullptr, 0.0)) return;
+    bool rebuilt = false;
+    for (int round = 0; round < 4 && !held; ++round) {
+        const bool sound = round < 3 && refactor() && refine() && dualOptimize();
+        if (!sound) {
+            if (rebuilt || !retryFromScratch(nullptr, nullptr, 0.0)) return;
+            rebuilt = true;
+        }
         optimize();
-        held = rowsHold();
+        held = rowsHold() && feasible();
     }
 }
 

@@ -137,6 +137,7 @@ private:
     bool refactor();
     bool refactorIsCheap() const;
     bool refine();
+    bool feasible() const;
     void reprice();
     bool rowsHold();
     void settle();
