@@ -18,6 +18,8 @@ struct Row {
     bool unrestricted = false;
     std::int64_t rank = 0;
     double constant = 0;
+    // The largest part summed into the constant: what its rounding is relative to.
+    double size = 0;
     std::vector<Cell> cells;
 
     const Cell* find(Symbol symbol) const {

@@ -141,6 +141,7 @@ std::uint32_t SolverEngine::newRow(Symbol basic, bool unrestricted) {
     row.unrestricted = unrestricted;
     row.rank = 0;
     row.constant = 0.0;
+    row.size = 0.0;
     row.cells.clear();
     setBasic(basic, static_cast<std::int32_t>(slot));
     ++activeRows_;
@@ -182,23 +183,24 @@ void SolverEngine::setCells(std::uint32_t slot, std::vector<Cell>&& cells) {
 }
 
 void SolverEngine::addScaledInto(std::uint32_t slot, double factor, const Row& source, Symbol removed) {
-    addScaledInto(slot, factor, source.cells, source.constant, removed);
+    addScaledInto(slot, factor, source.cells, source.constant, source.size, removed);
 }
 
 // row += factor * (cells + constant), with `removed` taken out of the row.
 void SolverEngine::addScaledInto(std::uint32_t slot, double factor, const std::vector<Cell>& cells, double constant,
-                                 Symbol removed) {
+                                 double size, Symbol removed) {
     touchRow(slot);
     Row& row = rows_[slot];
-    mergeScaled(row, factor, cells, constant, removed, slot);
+    mergeScaled(row, factor, cells, constant, size, removed, slot);
     if (!row.unrestricted) noteFeasibility(row);
 }
 
 // The merge behind addScaledInto; `slot` is the row's place for the columns, or none.
-void SolverEngine::mergeScaled(Row& row, double factor, const std::vector<Cell>& cells, double constant, Symbol removed,
-                               std::uint32_t slot) {
+void SolverEngine::mergeScaled(Row& row, double factor, const std::vector<Cell>& cells, double constant, double size,
+                               Symbol removed, std::uint32_t slot) {
     const double added = factor * constant;
     const double sum = row.constant + added;
+    row.size = std::max({row.size, std::fabs(factor) * size, std::fabs(added)});
     row.constant = cancels(sum, row.constant, added) ? 0.0 : sum;
     const bool tracked = slot != std::numeric_limits<std::uint32_t>::max();
     mergeBuffer_.clear();
@@ -231,8 +233,8 @@ void SolverEngine::mergeScaled(Row& row, double factor, const std::vector<Cell>&
 
 void SolverEngine::noteFeasibility(const Row& row) {
     bool infeasible = symbols_[row.basic].kind == SymbolKind::dummy
-                          ? !negligible(row.constant)
-                          : row.constant < 0.0 && !negligible(row.constant);
+                          ? !negligible(row)
+                          : row.constant < 0.0 && !negligible(row);
     if (infeasible) infeasible_.push_back(row.basic);
 }
 
@@ -600,6 +602,7 @@ void SolverEngine::pivot(Symbol entering, Symbol leaving) {
     if (!leavingPlaced) mergeBuffer_.push_back({leaving, 1.0 / factor});
     row.cells.swap(mergeBuffer_);
     row.constant = -row.constant / factor;
+    row.size /= std::fabs(factor);
     row.basic = entering;
     setBasic(leaving, -1);
     setBasic(entering, static_cast<std::int32_t>(slot));
@@ -614,7 +617,7 @@ void SolverEngine::pivot(Symbol entering, Symbol leaving) {
     if (artificialObjective_) {
         const Cell* cell = artificialObjective_->find(entering);
         if (cell) {
-            mergeScaled(*artificialObjective_, cell->coefficient, row.cells, row.constant, entering,
+            mergeScaled(*artificialObjective_, cell->coefficient, row.cells, row.constant, row.size, entering,
                         std::numeric_limits<std::uint32_t>::max());
         }
     }
@@ -641,7 +644,7 @@ RatioChoice SolverEngine::limitingRow(Symbol entering, bool bland) {
         } else if (!blocked && coefficient < 0.0) {
             // A row whose element is too small to pivot on still bounds the step: a long step
             // would take its symbol far below zero.
-            const double room = std::max(0.0, row.constant) + tolerance();
+            const double room = std::max(0.0, row.constant) + tolerance(row);
             bound = std::min(bound, room / -coefficient);
         }
     }
@@ -734,7 +737,7 @@ bool SolverEngine::optimizeArtificial(Row& objectiveRow) {
                 haveEntering = true;
             }
         }
-        const bool satisfied = negligible(objectiveRow.constant);
+        const bool satisfied = negligible(objectiveRow);
         if (!haveEntering || pivots > 50 * budget) return satisfied;
         const RatioChoice choice = limitingRow(entering, pivots > budget);
         if (!choice.found) return satisfied;
@@ -755,7 +758,7 @@ bool SolverEngine::dualOptimize() {
         infeasible_.pop_back();
         if (!isRestrictedBasic(leaving)) continue;
         const Row& row = rowOf(leaving);
-        if (negligible(row.constant)) continue;
+        if (negligible(row)) continue;
         // A dummy must come to zero from either side (a basis computed again from the constraints
         // can leave one basic off it); any other symbol only up to zero.
         const bool dummy = symbols_[leaving].kind == SymbolKind::dummy;
@@ -802,6 +805,7 @@ void SolverEngine::applyDelta(const Tag& tag, double delta) {
         Row& row = rows_[slot];
         const double sum = row.constant + amount;
         row.constant = cancels(sum, row.constant, amount) ? 0.0 : sum;
+        row.size = std::max(row.size, std::fabs(amount));
         if (!row.unrestricted) noteFeasibility(row);
     };
     if (isBasic(marker)) move(static_cast<std::uint32_t>(symbols_[marker].row), -shift);
@@ -885,20 +889,24 @@ void SolverEngine::removeMarker(const Tag& tag) {
         const double replacementConstant = workConstant_ * scale;
         for (std::uint32_t slot : referring) {
             if (slot == chosen) continue;
-            addScaledInto(slot, rows_[slot].coefficientOf(marker), replacement, replacementConstant, marker);
+            addScaledInto(slot, rows_[slot].coefficientOf(marker), replacement, replacementConstant,
+                          std::fabs(workConstantScale_ * scale), marker);
         }
         return;
     }
 }
 
 // Runs inside the caller's transaction, which undoes it on failure.
-bool SolverEngine::addWithArtificial(std::vector<Cell>&& cells, double constant, double& shortfall) {
+bool SolverEngine::addWithArtificial(std::vector<Cell>&& cells, double constant, double constantSize,
+                                     double& shortfall) {
     const Symbol artificial = newSymbol(SymbolKind::artificial);
     Row objectiveRow;
     objectiveRow.cells = cells;
     objectiveRow.constant = constant;
+    objectiveRow.size = constantSize;
     const std::uint32_t slot = newRow(artificial, false);
     rows_[slot].constant = constant;
+    rows_[slot].size = constantSize;
     setCells(slot, std::move(cells));
 
     artificialObjective_ = &objectiveRow;
@@ -1070,7 +1078,7 @@ bool SolverEngine::refine() {
 // dummies at zero.
 bool SolverEngine::feasible() const {
     for (const Row& row : rows_) {
-        if (!row.active || row.unrestricted || negligible(row.constant)) continue;
+        if (!row.active || row.unrestricted || negligible(row)) continue;
         if (row.constant < 0.0 || symbols_[row.basic].kind == SymbolKind::dummy) return false;
     }
     return true;
@@ -1103,6 +1111,7 @@ bool SolverEngine::refactor() {
     const std::size_t height = tags.size();
     std::vector<double> matrix(height * width, 0.0);
     auto at = [&](std::size_t row, std::size_t col) -> double& { return matrix[row * width + col]; };
+    std::vector<double> constantSize(height, 0.0); // the largest part behind each equation's constant
     for (std::size_t i = 0; i < height; ++i) {
         const Tag& tag = *tags[i];
         for (const Cell& term : tag.terms) at(i, column(term.symbol)) += tag.scale * tag.sign * term.coefficient;
@@ -1115,6 +1124,7 @@ bool SolverEngine::refactor() {
         if (largest > 0) {
             for (std::size_t j = 0; j < width; ++j) at(i, j) /= largest;
         }
+        constantSize[i] = std::fabs(at(i, width - 1));
     }
 
     std::vector<char> wasBasic(columns.size(), 0);
@@ -1144,10 +1154,12 @@ bool SolverEngine::refactor() {
             nonzero.push_back(j);
         }
         at(best, col) = 1.0;
+        constantSize[best] *= std::fabs(inverse);
         for (std::size_t i = 0; i < height; ++i) {
             if (i == best) continue;
             const double factor = at(i, col);
             if (factor == 0.0) continue;
+            constantSize[i] = std::max(constantSize[i], std::fabs(factor) * constantSize[best]);
             for (std::size_t j : nonzero) at(i, j) -= factor * at(best, j);
             at(i, col) = 0.0;
         }
@@ -1264,6 +1276,7 @@ bool SolverEngine::refactor() {
         const bool external = isExternal(pivots[b].second);
         const std::uint32_t slot = newRow(basic, external);
         rows_[slot].constant = -at(pivots[b].first, width - 1);
+        rows_[slot].size = constantSize[pivots[b].first];
         setCells(slot, std::move(made[b]));
         if (external) {
             rows_[slot].rank = ++maxRank_;
@@ -1449,9 +1462,13 @@ void SolverEngine::addConstraint(const Constraint& constraint, double constant) 
     std::vector<Cell> cells = workCells(1.0);
     // Drift in the rows it was expanded from is relative to the parts that cancelled.
     double rowConstant =
-        negligible(workConstant_) || std::fabs(workConstant_) <= driftTolerance * workConstantScale_ ? 0.0 : workConstant_;
+        std::fabs(workConstant_) <= tolerance(workConstantScale_) ||
+                std::fabs(workConstant_) <= driftTolerance * workConstantScale_
+            ? 0.0
+            : workConstant_;
     // A constant taken as drift may be a real one lost in rows that grew large: checked at read.
-    if (rowConstant == 0.0 && !negligible(workConstant_)) suspect_ = true;
+    if (rowConstant == 0.0 && std::fabs(workConstant_) > tolerance(workConstantScale_)) suspect_ = true;
+    const double rowSize = std::max(workConstantScale_, std::fabs(rowConstant));
     auto release = [&] {
         releaseSymbol(tag.marker);
         if (tag.other != tag.marker) releaseSymbol(tag.other);
@@ -1502,12 +1519,13 @@ void SolverEngine::addConstraint(const Constraint& constraint, double constant) 
         }
         const std::uint32_t slot = newRow(subject, false);
         rows_[slot].constant = -rowConstant / factor;
+        rows_[slot].size = rowSize / std::fabs(factor);
         setCells(slot, std::move(solved));
         objectiveSubstitute(subject, rows_[slot]);
     } else {
         begin();
         double shortfall = 0;
-        if (!addWithArtificial(std::move(cells), rowConstant, shortfall)) {
+        if (!addWithArtificial(std::move(cells), rowConstant, rowSize, shortfall)) {
             rollBack();
             return fail(shortfall);
         }

@@ -8,6 +8,7 @@
 #include "Platform/UIKit/Layout/Solver/Strength.hpp"
 #include "Platform/UIKit/Layout/Solver/Variable.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
@@ -115,12 +116,15 @@ private:
     void setCells(std::uint32_t slot, std::vector<Cell>&& cells);
     void addScaledInto(std::uint32_t slot, double factor, const Row& source, Symbol removed);
     void addScaledInto(std::uint32_t slot, double factor, const std::vector<Cell>& cells, double constant,
-                       Symbol removed);
-    void mergeScaled(Row& row, double factor, const std::vector<Cell>& cells, double constant, Symbol removed,
-                     std::uint32_t slot);
-    // Rounding allowance for constants, from the size of the numbers the system was given.
-    double tolerance() const { return feasibilityTolerance_ * magnitude_; }
-    bool negligible(double constant) const { return std::fabs(constant) <= tolerance(); }
+                       double size, Symbol removed);
+    void mergeScaled(Row& row, double factor, const std::vector<Cell>& cells, double constant, double size,
+                     Symbol removed, std::uint32_t slot);
+    // Rounding allowance for a constant, from the size of the numbers it was computed from, so that
+    // one large constant elsewhere does not make a small row's miss look like rounding; never more
+    // than the system's own numbers allow, however large the parts that pivots made.
+    double tolerance(double size) const { return feasibilityTolerance_ * std::clamp(size, 1.0, magnitude_); }
+    double tolerance(const Row& row) const { return tolerance(row.size); }
+    bool negligible(const Row& row) const { return std::fabs(row.constant) <= tolerance(row); }
     void noteMagnitude(const Expression& expression, double constant);
     void noteFeasibility(const Row& row);
 
@@ -174,7 +178,7 @@ private:
     void eliminateBasic(Symbol symbol);
     void removeMarker(const Tag& tag);
     // False, with `shortfall` the least the row can miss by, when it cannot hold.
-    bool addWithArtificial(std::vector<Cell>&& cells, double constant, double& shortfall);
+    bool addWithArtificial(std::vector<Cell>&& cells, double constant, double constantSize, double& shortfall);
 
     // Externals.
     Symbol externalSymbol(const Variable& variable, std::vector<Symbol>& created);
@@ -223,7 +227,7 @@ private:
     double workConstant_ = 0;
     double workConstantScale_ = 0; // the largest part added into workConstant_
     static constexpr double feasibilityTolerance_ = 1e-11;
-    double magnitude_ = 1; // the largest constant, or constant over coefficient, seen
+    double magnitude_ = 1; // the largest constant, or constant over coefficient, seen: the scale of a near miss
     std::vector<std::uint32_t> slotStamp_;
     std::uint32_t slotEpoch_ = 1;
     std::vector<Cell> mergeBuffer_;

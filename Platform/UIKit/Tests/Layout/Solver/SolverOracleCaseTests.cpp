@@ -26,11 +26,13 @@ std::string caseName(const ::testing::TestParamInfo<const char*>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shrunk, SolverOracleCases,
-                         ::testing::Values("crash-after-refusal-18", "dense-drifted-objective-51", "dense-required-violated-25", "dropped-small-term-6",
+                         ::testing::Values("crash-after-refusal-18", "dense-drifted-objective-51", "dense-required-violated-25",
+                                           "dense-required-violated-45", "dropped-small-term-6",
                                            "false-unsatisfiable-4", "hang-51",
                                            "layout-false-unsatisfiable-27", "layout-suggest-refused-breaks-required",
                                            "optional-update-refused", "priority-zero-removal-2", "priority-zero-removal",
-                                           "required-violated-10", "suggest-refused-breaks-required-2vars",
+                                           "required-violated-10", "scaled-false-unsatisfiable-9", "scaled-level-above-optimum-7", "scaled-required-violated-2",
+                                           "suggest-refused-breaks-required-2vars",
                                            "top-level-ignored-5", "wide-required-violated-24"),
                          caseName);
 
