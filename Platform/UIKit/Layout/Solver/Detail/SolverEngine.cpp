@@ -45,6 +45,8 @@ constexpr double keptPivotTolerance = 1e-9;
 constexpr double negligibleCost = 1e-12;
 // A reduced cost this small with no row to limit its move is rounding noise.
 constexpr double noiseCost = 1e-7;
+// How far a required equality taken as redundant may miss at the values, relative to its terms.
+constexpr double redundancyTolerance = 1e-8;
 // A refusal that misses by less than this, relative to the system's scale, may be drift.
 constexpr double refusalMargin = 1e-6;
 // Constraints times symbols up to which the rows are computed again after any growth (a few
@@ -1492,6 +1494,19 @@ void SolverEngine::addConstraint(const Constraint& constraint, double constant) 
         return symbols_[cell.symbol].kind == SymbolKind::dummy;
     });
     if (allDummies && rowConstant != 0.0) return fail(rowConstant);
+    // Redundant only if it holds at the values, against its own terms: parts that cancel from
+    // large definitions can pass a real conflict off as drift, and no row would be left to show it.
+    if (allDummies && std::fabs(workConstant_) > tolerance(workConstantScale_)) {
+        computeValues();
+        valuesDirty_ = true;
+        double sum = tag.constant;
+        double size = std::fabs(tag.constant);
+        for (const Cell& term : tag.terms) {
+            sum += term.coefficient * values_[term.symbol];
+            size += std::fabs(term.coefficient * values_[term.symbol]);
+        }
+        if (!(std::fabs(sum) <= redundancyTolerance * (1 + size))) return fail(workConstant_);
+    }
     if (rowConstant < 0.0) {
         rowConstant = -rowConstant;
         for (Cell& cell : cells) cell.coefficient = -cell.coefficient;

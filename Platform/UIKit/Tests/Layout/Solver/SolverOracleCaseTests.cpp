@@ -32,6 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Shrunk, SolverOracleCases,
                                            "layout-false-unsatisfiable-27", "layout-suggest-refused-breaks-required",
                                            "optional-update-refused", "priority-zero-removal-2", "priority-zero-removal",
                                            "required-violated-10", "scaled-false-unsatisfiable-9", "scaled-level-above-optimum-7", "scaled-required-violated-2",
+                                           "scaled-required-violated-5",
                                            "suggest-refused-breaks-required-2vars",
                                            "top-level-ignored-5", "wide-required-violated-24"),
                          caseName);
