@@ -46,7 +46,7 @@ constexpr double negligibleCost = 1e-12;
 // A reduced cost this small with no row to limit its move is rounding noise.
 constexpr double noiseCost = 1e-7;
 // How far a required equality taken as redundant may miss at the values, relative to its terms.
-constexpr double redundancyTolerance = 1e-8;
+constexpr double redundancyTolerance = 1e-7;
 // A refusal that misses by less than this, relative to the system's scale, may be drift.
 constexpr double refusalMargin = 1e-6;
 // Constraints times symbols up to which the rows are computed again after any growth (a few
@@ -1493,7 +1493,16 @@ void SolverEngine::addConstraint(const Constraint& constraint, double constant) 
     const bool allDummies = std::all_of(cells.begin(), cells.end(), [&](const Cell& cell) {
         return symbols_[cell.symbol].kind == SymbolKind::dummy;
     });
-    if (allDummies && rowConstant != 0.0) return fail(rowConstant);
+    if (allDummies && rowConstant != 0.0) {
+        // A combination of required equalities misses by its constant over the weights it gives
+        // them, and solving definitions for small coefficients makes those weights large: a miss
+        // that the weights spread to within rounding of each equality is redundancy, not conflict.
+        double weight = 0;
+        for (const Cell& cell : cells) weight = std::max(weight, std::fabs(cell.coefficient));
+        if (!(std::fabs(rowConstant) <= tolerance(magnitude_) * weight)) return fail(rowConstant);
+        rowConstant = 0.0;
+        suspect_ = true;
+    }
     // Redundant only if it holds at the values, against its own terms: parts that cancel from
     // large definitions can pass a real conflict off as drift, and no row would be left to show it.
     if (allDummies && std::fabs(workConstant_) > tolerance(workConstantScale_)) {
