@@ -727,7 +727,12 @@ bool SolverEngine::optimizeArtificial(Row& objectiveRow) {
         Symbol entering = 0;
         bool haveEntering = false;
         double best = 0;
-        const double largest = largestCell(objectiveRow);
+        // Noise is judged against the symbols that may enter: a dummy's weight, however large, is
+        // no measure of the others' rounding.
+        double largest = 0;
+        for (const Cell& cell : objectiveRow.cells) {
+            if (symbols_[cell.symbol].kind != SymbolKind::dummy) largest = std::max(largest, std::fabs(cell.coefficient));
+        }
         for (const Cell& cell : objectiveRow.cells) {
             if (cell.coefficient >= 0.0 || symbols_[cell.symbol].kind == SymbolKind::dummy ||
                 -cell.coefficient <= pivotTolerance * largest) {

@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Shrunk, SolverOracleCases,
                                            "required-violated-10", "scaled-false-unsatisfiable-9", "scaled-level-above-optimum-7", "scaled-required-violated-2",
                                            "scaled-required-violated-5",
                                            "suggest-refused-breaks-required-2vars",
-                                           "top-level-ignored-5", "wide-false-unsatisfiable-20", "wide-required-violated-24"),
+                                           "top-level-ignored-5", "wide-false-unsatisfiable-20", "wide-incremental-false-unsatisfiable-58", "wide-required-violated-24"),
                          caseName);
 
 } // namespace
