@@ -1,6 +1,7 @@
 // The layout solver on a vertical stack of N rows in a container whose width is an edit: building
-// and solving from scratch, and one width edit re-solved. bench/constraint_solver_compare.py runs
-// the same systems through kiwisolver and prints the ratios.
+// and solving from scratch, the same with the variables and constraints made beforehand, and one
+// width edit re-solved. bench/constraint_solver_compare.py runs the same systems through
+// kiwisolver and prints the ratios.
 //
 // Each row: 16 pt from both container sides, 8 pt below the previous row (the first below the
 // container's top), at least 20 pt high (required) and 44 pt high (weak). Its label: 12 pt from the
@@ -66,6 +67,49 @@ void buildAndSolve(benchmark::State& state) {
                                                       benchmark::Counter::kInvert);
 }
 BENCHMARK(buildAndSolve)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The stack's variables and constraints made once, in the order of the comparison script's list.
+struct PreparedStack {
+    Variable containerLeft, containerTop, containerWidth;
+    std::vector<Row> rows;
+    std::vector<Constraint> constraints;
+
+    explicit PreparedStack(int count) : rows(static_cast<std::size_t>(count)) {
+        constraints.push_back(containerLeft == 0);
+        constraints.push_back(containerTop == 0);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const Row& row = rows[i];
+            constraints.push_back(row.left == containerLeft + 16);
+            constraints.push_back(row.left + row.width == containerLeft + containerWidth - 16);
+            if (i == 0) {
+                constraints.push_back(row.top == containerTop + 8);
+            } else {
+                constraints.push_back(row.top == rows[i - 1].top + rows[i - 1].height + 8);
+            }
+            constraints.push_back(row.height >= 20);
+            constraints.push_back((row.height == 44).withStrength(weak));
+            constraints.push_back(row.labelLeft == row.left + 12);
+            constraints.push_back(row.labelWidth <= row.width - 24);
+            constraints.push_back((row.labelWidth == 120).withStrength(medium));
+            constraints.push_back(row.labelCenterY == row.top + row.height / 2);
+        }
+    }
+};
+
+// The solver calls alone, as the script's "kiwi solver-only" times kiwi's: a new solver, the edit,
+// every constraint made beforehand, and the values written.
+void solverOnly(benchmark::State& state) {
+    const PreparedStack stack(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        Solver solver;
+        solver.addEditVariable(stack.containerWidth, editStrength);
+        solver.suggestValue(stack.containerWidth, 375);
+        for (const Constraint& constraint : stack.constraints) solver.addConstraint(constraint);
+        solver.updateVariables();
+        benchmark::DoNotOptimize(stack.rows.back().top.value());
+    }
+}
+BENCHMARK(solverOnly)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void editWidth(benchmark::State& state) {
     Stack stack(static_cast<int>(state.range(0)));

@@ -5,8 +5,17 @@ Usage: bench/constraint_solver_compare.py path/to/ConstraintSolverBenchmark
 
 kiwisolver is a C++ solver behind a Python binding: its figures include the binding's cost of
 building every variable, expression and constraint object from Python, which a C++ caller of it
-would not pay. Nothing is subtracted; the column "kiwi solver-only" times the same solver calls
-with every Python object made beforehand, which is the fairest figure the binding allows.
+would not pay. Nothing is subtracted. The columns:
+- "ours build" and "kiwi build": a new solver, every variable, expression and constraint made,
+  the edit added and suggested, every constraint added and the values written; the ratio is kiwi
+  build over ours build.
+- "kiwi solver-only": the same solver calls (a new solver, the edit, every add, the values
+  written) with every Python object made beforehand, the fairest figure the binding allows; its
+  first ratio is over ours build, as before.
+- "ours solver-only": the same solver calls in the same order with our variables and constraints
+  made beforehand; its ratio is kiwi solver-only over ours solver-only, like for like. kiwi still
+  pays one binding call per solver call.
+- "ours edit" and "kiwi edit": one suggested width and the values written, on a built stack.
 """
 
 import json
@@ -123,13 +132,16 @@ def main():
         sys.exit(__doc__)
     mine = ours(sys.argv[1])
     print(f"{'N':>5} | {'ours build':>11} {'per row':>8} | {'kiwi build':>11} {'per row':>8} {'ratio':>6} | "
-          f"{'kiwi solver-only':>16} {'ratio':>6} | {'ours edit':>9} {'kiwi edit':>9} {'ratio':>6}")
+          f"{'kiwi solver-only':>16} {'ratio':>6} | {'ours solver-only':>16} {'ratio':>6} | "
+          f"{'ours edit':>9} {'kiwi edit':>9} {'ratio':>6}")
     for count in SIZES:
         kiwi_build, kiwi_solver_only, kiwi_edit = kiwi_figures(count)
         our_build, our_edit = mine[("buildAndSolve", count)], mine[("editWidth", count)]
+        our_solver_only = mine[("solverOnly", count)]
         print(f"{count:>5} | {our_build:>9.1f}us {our_build / count:>6.2f}us | "
               f"{kiwi_build:>9.1f}us {kiwi_build / count:>6.2f}us {kiwi_build / our_build:>5.1f}x | "
               f"{kiwi_solver_only:>14.1f}us {kiwi_solver_only / our_build:>5.1f}x | "
+              f"{our_solver_only:>14.1f}us {kiwi_solver_only / our_solver_only:>5.1f}x | "
               f"{our_edit:>7.2f}us {kiwi_edit:>7.2f}us {kiwi_edit / our_edit:>5.1f}x")
     print("ratio = kiwisolver time / our time (above 1: ours is faster)")
 
