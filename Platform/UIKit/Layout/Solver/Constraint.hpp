@@ -25,7 +25,8 @@ public:
     Strength strength() const { return data_->strength; }
 
     // A new constraint with the same expression and relation.
-    Constraint withStrength(Strength strength) const;
+    Constraint withStrength(Strength strength) const&;
+    Constraint withStrength(Strength strength) &&;
 
     friend bool operator==(const Constraint& a, const Constraint& b) { return a.data_ == b.data_; }
     std::uintptr_t id() const { return reinterpret_cast<std::uintptr_t>(data_.get()); }
@@ -41,10 +42,11 @@ private:
     std::shared_ptr<Data> data_;
 };
 
-// Required constraints from two expressions: `a == b` is `a - b == 0`.
-Constraint operator==(const Expression& a, const Expression& b);
-Constraint operator<=(const Expression& a, const Expression& b);
-Constraint operator>=(const Expression& a, const Expression& b);
+// Required constraints from two expressions: `a == b` is `a - b == 0`. `a` is taken by value, so
+// that a temporary becomes the constraint's expression without a copy.
+Constraint operator==(Expression a, const Expression& b);
+Constraint operator<=(Expression a, const Expression& b);
+Constraint operator>=(Expression a, const Expression& b);
 
 } // namespace UIKit::Layout
 

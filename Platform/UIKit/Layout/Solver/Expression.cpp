@@ -1,6 +1,18 @@
 #include "Platform/UIKit/Layout/Solver/Expression.hpp"
 
+#include <algorithm>
+
 namespace UIKit::Layout {
+
+namespace {
+
+// Room for `more` terms, doubling: a sum built one term at a time grows in linear time.
+void makeRoom(std::vector<Term>& terms, std::size_t more) {
+    const std::size_t needed = terms.size() + more;
+    if (needed > terms.capacity()) terms.reserve(std::max(needed, 2 * terms.capacity()));
+}
+
+} // namespace
 
 double Expression::value() const {
     double sum = constant_;
@@ -15,7 +27,7 @@ Expression& Expression::operator+=(const Expression& other) {
 }
 
 Expression& Expression::operator-=(const Expression& other) {
-    terms_.reserve(terms_.size() + other.terms_.size());
+    makeRoom(terms_, other.terms_.size());
     for (const Term& term : other.terms_) terms_.emplace_back(term.variable, -term.coefficient);
     constant_ -= other.constant_;
     return *this;

@@ -12,8 +12,9 @@ namespace UIKit::Layout {
 class Expression {
 public:
     Expression(double constant = 0) : constant_(constant) {}
-    Expression(const Variable& variable) : terms_{Term(variable)} {}
-    Expression(Term term) : terms_{std::move(term)} {}
+    // Not through an initializer list, whose elements could only be copied.
+    Expression(const Variable& variable) { terms_.emplace_back(variable); }
+    Expression(Term term) { terms_.push_back(std::move(term)); }
     Expression(std::vector<Term> terms, double constant = 0) : terms_(std::move(terms)), constant_(constant) {}
 
     const std::vector<Term>& terms() const { return terms_; }
