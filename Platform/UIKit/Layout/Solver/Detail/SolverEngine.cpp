@@ -74,6 +74,19 @@ void requireFinite(double value, const char* what) {
     if (!std::isfinite(value)) throw NonFiniteValue(what);
 }
 
+// Arrays indexed alike grow together, from a few dozen entries, instead of each doubling from one.
+template <typename... Arrays>
+void makeRoom(std::size_t size, Arrays&... arrays) {
+    const std::size_t room = std::max<std::size_t>(32, 2 * size);
+    (arrays.reserve(room), ...);
+}
+
+// A column rarely stays at one row: the first block takes a few, at the allocator's least size.
+void addToColumn(std::vector<std::uint32_t>& column, std::uint32_t slot) {
+    if (column.capacity() == 0) column.reserve(6);
+    column.push_back(slot);
+}
+
 } // namespace
 
 SolverEngine::SolverEngine() = default;
@@ -87,6 +100,10 @@ Symbol SolverEngine::newSymbol(SymbolKind kind) {
         freeSymbols_.pop_back();
     } else {
         symbol = static_cast<Symbol>(symbols_.size());
+        if (symbols_.size() == symbols_.capacity()) {
+            makeRoom(symbols_.size(), symbols_, objective_, work_, workScale_, workStamp_, values_, basisSaved_,
+                     costsSaved_);
+        }
         symbols_.emplace_back();
         objective_.emplace_back();
         work_.push_back(0.0);
@@ -128,6 +145,7 @@ std::uint32_t SolverEngine::newRow(Symbol basic, bool unrestricted) {
         freeRows_.pop_back();
     } else {
         slot = static_cast<std::uint32_t>(rows_.size());
+        if (rows_.size() == rows_.capacity()) makeRoom(rows_.size(), rows_, slotStamp_, rowSaved_, constantSaved_);
         rows_.emplace_back();
         slotStamp_.push_back(0);
         rowSaved_.push_back(0);
@@ -181,7 +199,7 @@ const std::vector<std::uint32_t>& SolverEngine::liveColumn(Symbol symbol) {
 void SolverEngine::setCells(std::uint32_t slot, std::vector<Cell>&& cells) {
     Row& row = rows_[slot];
     row.cells = std::move(cells);
-    for (const Cell& cell : row.cells) symbols_[cell.symbol].column.push_back(slot);
+    for (const Cell& cell : row.cells) addToColumn(symbols_[cell.symbol].column, slot);
 }
 
 void SolverEngine::addScaledInto(std::uint32_t slot, double factor, const Row& source, Symbol removed) {
@@ -217,7 +235,7 @@ void SolverEngine::mergeScaled(Row& row, double factor, const std::vector<Cell>&
             const double coefficient = factor * b->coefficient;
             if (coefficient != 0.0 && b->symbol != removed) {
                 mergeBuffer_.push_back({b->symbol, coefficient});
-                if (tracked) symbols_[b->symbol].column.push_back(slot);
+                if (tracked) addToColumn(symbols_[b->symbol].column, slot);
             }
             ++b;
         } else {
@@ -957,7 +975,8 @@ bool SolverEngine::addWithArtificial(std::vector<Cell>&& cells, double constant,
 // MARK: - Externals and values
 
 Symbol SolverEngine::externalSymbol(const Variable& variable, std::vector<Symbol>& created) {
-    auto [it, inserted] = externals_.try_emplace(variable.id(), External{variable, 0, 0, externalList_.size()});
+    // Built in place, and only when new: a variable already known costs one lookup.
+    auto [it, inserted] = externals_.try_emplace(variable.id(), variable, 0, 0, externalList_.size());
     if (inserted) {
         it->second.symbol = newSymbol(SymbolKind::external);
         externalList_.push_back(&it->second);
@@ -1541,15 +1560,13 @@ void SolverEngine::addConstraint(const Constraint& constraint, double constant) 
     }
     if (subject != std::numeric_limits<Symbol>::max()) {
         const double factor = coefficientIn(subject);
-        std::vector<Cell> solved;
-        solved.reserve(cells.size());
-        for (const Cell& cell : cells) {
-            if (cell.symbol != subject) solved.push_back({cell.symbol, -cell.coefficient / factor});
-        }
+        // Solved for the subject in place: the row's own cells become the definition.
+        std::erase_if(cells, [&](const Cell& cell) { return cell.symbol == subject; });
+        for (Cell& cell : cells) cell.coefficient = -cell.coefficient / factor;
         const std::uint32_t slot = newRow(subject, false);
         rows_[slot].constant = -rowConstant / factor;
         rows_[slot].size = rowSize / std::fabs(factor);
-        setCells(slot, std::move(solved));
+        setCells(slot, std::move(cells));
         objectiveSubstitute(subject, rows_[slot]);
     } else {
         begin();
