@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -388,6 +389,25 @@ TEST(SolverTests, RedundantRequiredEqualitiesCanBeRemovedInAnyOrder) {
     solver.addConstraint((x == 3).withStrength(Strength(1)));
     EXPECT_DOUBLE_EQ(solver.valueOf(x), 3);
     EXPECT_DOUBLE_EQ(solver.valueOf(y), 6);
+}
+
+// A new strength made from a handle that is given up never reaches the constraint that other
+// handles, a solver's among them, still hold.
+TEST(SolverTests, WithStrengthLeavesTheConstraintOthersHoldAsItWas) {
+    Solver solver;
+    Variable x("x");
+    Constraint held = x == 10;
+    solver.addConstraint(held);
+    Constraint copy = held;
+    Constraint weaker = std::move(copy).withStrength(Strength(250));
+    EXPECT_TRUE(held.strength().isRequired());
+    EXPECT_EQ(weaker.strength(), Strength(250));
+    EXPECT_FALSE(weaker == held);
+    EXPECT_EQ(weaker.expression().terms().size(), 1u);
+    EXPECT_EQ(weaker.expression().constant(), -10);
+    solver.addConstraint(weaker);
+    solver.addConstraint((x == 20).withStrength(Strength(500)));
+    EXPECT_DOUBLE_EQ(solver.valueOf(x), 10);
 }
 
 TEST(SolverTests, MisuseIsReportedWithItsOwnError) {
