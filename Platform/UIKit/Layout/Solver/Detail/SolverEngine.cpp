@@ -562,6 +562,11 @@ void SolverEngine::objectiveSubstitute(Symbol entering, const Row& row) {
         addCosts(cell.symbol, costs, cell.coefficient);
         noteCandidate(cell.symbol);
     }
+    // The emptied list serves the next merge rather than going back to the allocator.
+    if (costs.capacity() > costBuffer_.capacity()) {
+        costs.clear();
+        costBuffer_.swap(costs);
+    }
 }
 
 // Whether candidate's costs over its coefficient come lexicographically before best's.
@@ -976,20 +981,15 @@ bool SolverEngine::addWithArtificial(std::vector<Cell>&& cells, double constant,
 
 Symbol SolverEngine::externalSymbol(const Variable& variable, std::vector<Symbol>& created) {
     // Built in place, and only when new: a variable already known costs one lookup.
-    auto [it, inserted] = externals_.try_emplace(variable.id(), variable, 0, 0, externalList_.size());
+    auto [it, inserted] = externals_.try_emplace(variable.id(), variable, 0, 0);
     if (inserted) {
         it->second.symbol = newSymbol(SymbolKind::external);
-        externalList_.push_back(&it->second);
         created.push_back(it->second.symbol);
     }
     return it->second.symbol;
 }
 
-void SolverEngine::eraseExternal(std::unordered_map<std::uintptr_t, External>::iterator it) {
-    const std::size_t index = it->second.listIndex;
-    externalList_[index] = externalList_.back();
-    externalList_[index]->listIndex = index;
-    externalList_.pop_back();
+void SolverEngine::eraseExternal(IdMap<External>::iterator it) {
     externals_.erase(it);
 }
 
@@ -1030,7 +1030,7 @@ void SolverEngine::computeValues() {
 void SolverEngine::updateVariables() {
     settle();
     if (valuesDirty_) computeValues();
-    for (External* external : externalList_) external->variable.setValue(values_[external->symbol]);
+    for (auto& [id, external] : externals_) external.variable.setValue(values_[external.symbol]);
 }
 
 double SolverEngine::valueOf(const Variable& variable) {

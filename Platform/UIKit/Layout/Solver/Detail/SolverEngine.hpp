@@ -2,6 +2,7 @@
 
 #include "Platform/UIKit/Layout/Solver/Constraint.hpp"
 #include "Platform/UIKit/Layout/Solver/Detail/Cost.hpp"
+#include "Platform/UIKit/Layout/Solver/Detail/IdMap.hpp"
 #include "Platform/UIKit/Layout/Solver/Detail/RatioChoice.hpp"
 #include "Platform/UIKit/Layout/Solver/Detail/Row.hpp"
 #include "Platform/UIKit/Layout/Solver/Detail/SymbolKind.hpp"
@@ -74,7 +75,6 @@ private:
         Variable variable;
         Symbol symbol;
         int references = 0;
-        std::size_t listIndex = 0; // position in externalList_
     };
     struct Tag {
         Constraint constraint;
@@ -183,7 +183,7 @@ private:
     // Externals.
     Symbol externalSymbol(const Variable& variable, std::vector<Symbol>& created);
     void releaseExternals(const Expression& expression);
-    void eraseExternal(std::unordered_map<std::uintptr_t, External>::iterator it);
+    void eraseExternal(IdMap<External>::iterator it);
     void computeValues();
 
     std::vector<SymbolInfo> symbols_;
@@ -239,10 +239,9 @@ private:
     std::vector<double> values_;
     bool valuesDirty_ = true;
 
-    std::unordered_map<std::uintptr_t, External> externals_;
-    std::vector<External*> externalList_; // the map's nodes, for a flat walk in updateVariables
+    IdMap<External> externals_;
     std::vector<Symbol> created_;
-    std::unordered_map<std::uintptr_t, Tag> constraints_;
+    IdMap<Tag> constraints_;
     std::unordered_map<std::uintptr_t, Edit> edits_;
 };
 
