@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -242,7 +241,7 @@ private:
     IdMap<External> externals_;
     std::vector<Symbol> created_;
     IdMap<Tag> constraints_;
-    std::unordered_map<std::uintptr_t, Edit> edits_;
+    IdMap<Edit> edits_;
 };
 
 } // namespace UIKit::Layout::detail
