@@ -1404,8 +1404,7 @@ void SolverEngine::addConstraint(const Constraint& constraint, double constant) 
     workClear();
     workConstant_ = sign * constant;
     workConstantScale_ = std::fabs(constant);
-    std::vector<Cell> terms;
-    terms.reserve(expression.terms().size());
+    InlineCells terms;
     for (const Term& term : expression.terms()) {
         terms.push_back({externalSymbol(term.variable, created), term.coefficient});
         workAdd(terms.back().symbol, sign * term.coefficient, std::fabs(term.coefficient));

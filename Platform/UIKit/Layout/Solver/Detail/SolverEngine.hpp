@@ -3,6 +3,7 @@
 #include "Platform/UIKit/Layout/Solver/Constraint.hpp"
 #include "Platform/UIKit/Layout/Solver/Detail/Cost.hpp"
 #include "Platform/UIKit/Layout/Solver/Detail/IdMap.hpp"
+#include "Platform/UIKit/Layout/Solver/Detail/InlineCells.hpp"
 #include "Platform/UIKit/Layout/Solver/Detail/RatioChoice.hpp"
 #include "Platform/UIKit/Layout/Solver/Detail/Row.hpp"
 #include "Platform/UIKit/Layout/Solver/Detail/SymbolKind.hpp"
@@ -86,7 +87,7 @@ private:
         bool required;
         Symbol subject;        // the external it was stored as the definition of, if any
         std::uint64_t sequence; // the order of adds, for building the system again
-        std::vector<Cell> terms; // the expression's terms by external symbol, for checks against it
+        InlineCells terms;       // the expression's terms by external symbol, for checks against it
         double scale = 1;        // the power of two the stored equation is multiplied by
         // An error symbol counts the violation in the scaled row's units: this brings it back.
         double errorCost() const { return 1.0 / scale; }
