@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -26,6 +27,28 @@ struct Row {
     Variable labelLeft, labelWidth, labelCenterY;
 };
 
+// Each row's constraints in order, handed to `take` as they are made.
+template <typename Take>
+void forEachRowConstraint(const Variable& containerLeft, const Variable& containerTop, const Variable& containerWidth,
+                          const std::vector<Row>& rows, Take take) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        take(row.left == containerLeft + 16);
+        take(row.left + row.width == containerLeft + containerWidth - 16);
+        if (i == 0) {
+            take(row.top == containerTop + 8);
+        } else {
+            take(row.top == rows[i - 1].top + rows[i - 1].height + 8);
+        }
+        take(row.height >= 20);
+        take((row.height == 44).withStrength(weak));
+        take(row.labelLeft == row.left + 12);
+        take(row.labelWidth <= row.width - 24);
+        take((row.labelWidth == 120).withStrength(medium));
+        take(row.labelCenterY == row.top + row.height / 2);
+    }
+}
+
 struct Stack {
     Variable containerLeft, containerTop, containerWidth;
     std::vector<Row> rows;
@@ -36,22 +59,8 @@ struct Stack {
         solver.addConstraint(containerTop == 0);
         solver.addEditVariable(containerWidth, editStrength);
         solver.suggestValue(containerWidth, 375);
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            Row& row = rows[i];
-            solver.addConstraint(row.left == containerLeft + 16);
-            solver.addConstraint(row.left + row.width == containerLeft + containerWidth - 16);
-            if (i == 0) {
-                solver.addConstraint(row.top == containerTop + 8);
-            } else {
-                solver.addConstraint(row.top == rows[i - 1].top + rows[i - 1].height + 8);
-            }
-            solver.addConstraint(row.height >= 20);
-            solver.addConstraint((row.height == 44).withStrength(weak));
-            solver.addConstraint(row.labelLeft == row.left + 12);
-            solver.addConstraint(row.labelWidth <= row.width - 24);
-            solver.addConstraint((row.labelWidth == 120).withStrength(medium));
-            solver.addConstraint(row.labelCenterY == row.top + row.height / 2);
-        }
+        forEachRowConstraint(containerLeft, containerTop, containerWidth, rows,
+                             [&](const Constraint& constraint) { solver.addConstraint(constraint); });
         solver.updateVariables();
     }
 };
@@ -77,22 +86,8 @@ struct PreparedStack {
     explicit PreparedStack(int count) : rows(static_cast<std::size_t>(count)) {
         constraints.push_back(containerLeft == 0);
         constraints.push_back(containerTop == 0);
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const Row& row = rows[i];
-            constraints.push_back(row.left == containerLeft + 16);
-            constraints.push_back(row.left + row.width == containerLeft + containerWidth - 16);
-            if (i == 0) {
-                constraints.push_back(row.top == containerTop + 8);
-            } else {
-                constraints.push_back(row.top == rows[i - 1].top + rows[i - 1].height + 8);
-            }
-            constraints.push_back(row.height >= 20);
-            constraints.push_back((row.height == 44).withStrength(weak));
-            constraints.push_back(row.labelLeft == row.left + 12);
-            constraints.push_back(row.labelWidth <= row.width - 24);
-            constraints.push_back((row.labelWidth == 120).withStrength(medium));
-            constraints.push_back(row.labelCenterY == row.top + row.height / 2);
-        }
+        forEachRowConstraint(containerLeft, containerTop, containerWidth, rows,
+                             [&](Constraint constraint) { constraints.push_back(std::move(constraint)); });
     }
 };
 
