@@ -16,6 +16,7 @@ would not pay. Nothing is subtracted. The columns:
   made beforehand; its ratio is kiwi solver-only over ours solver-only, like for like. kiwi still
   pays one binding call per solver call.
 - "ours edit" and "kiwi edit": one suggested width and the values written, on a built stack.
+Every figure on both sides is the best mean of 3 rounds of at least 0.5 s.
 """
 
 import json
@@ -117,13 +118,18 @@ def kiwi_figures(count):
 
 
 def ours(binary):
-    output = subprocess.run([binary, "--benchmark_format=json", "--benchmark_min_time=0.5"],
+    """Best mean over 3 repetitions of at least 0.5 s each, in microseconds, as timed() takes kiwi's."""
+    output = subprocess.run([binary, "--benchmark_format=json", "--benchmark_min_time=0.5",
+                             "--benchmark_repetitions=3"],
                             check=True, capture_output=True, text=True).stdout
     figures = {}
     for entry in json.loads(output)["benchmarks"]:
+        if entry.get("run_type") == "aggregate":
+            continue
         name, size = entry["name"].split("/")[:2]
         scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3}[entry["time_unit"]]
-        figures[(name, int(size))] = entry["real_time"] * scale
+        key = (name, int(size))
+        figures[key] = min(figures.get(key, float("inf")), entry["real_time"] * scale)
     return figures
 
 
