@@ -149,11 +149,11 @@ std::string shapeName(const ::testing::TestParamInfo<Shape>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SolverOracleProperties,
-                         ::testing::Values(Shape::layout, Shape::duplicates, Shape::tiny, Shape::scaled), shapeName);
-
-// Still wrong on a share of these systems, where pivots build numbers far larger than the input's
-// and rounding breaks required constraints. Run with --gtest_also_run_disabled_tests.
-INSTANTIATE_TEST_SUITE_P(DISABLED_IllConditionedShapes, SolverOracleProperties, ::testing::Values(Shape::dense, Shape::wide),
+                         ::testing::Values(Shape::layout, Shape::duplicates, Shape::tiny, Shape::scaled, Shape::dense),
                          shapeName);
+
+// Still wrong on a share of these systems, where coefficients a million apart make bases whose
+// numbers lose more digits than the checks allow. Run with --gtest_also_run_disabled_tests.
+INSTANTIATE_TEST_SUITE_P(DISABLED_IllConditionedShapes, SolverOracleProperties, ::testing::Values(Shape::wide), shapeName);
 
 } // namespace
