@@ -1378,6 +1378,11 @@ void SolverEngine::settle() {
         optimize();
         held = rowsHold() && feasible();
     }
+    // Rows found sound need no check until they change: reads between changes see one solution.
+    if (held && (suspect_ || unchecked_) && rowsHold() && feasible()) {
+        suspect_ = false;
+        unchecked_ = false;
+    }
 }
 
 // MARK: - Constraints
