@@ -778,8 +778,15 @@ bool SolverEngine::optimizeArtificial(Row& objectiveRow) {
 bool SolverEngine::dualOptimize() {
     const std::size_t budget = pivotBudget();
     std::size_t pivots = 0;
+    bool deduplicated = false;
     while (!infeasible_.empty()) {
         if (pivots > budget) {
+            if (!deduplicated) {
+                // The list holds repeats: dropped once, for the scans below.
+                std::sort(infeasible_.begin(), infeasible_.end());
+                infeasible_.erase(std::unique(infeasible_.begin(), infeasible_.end()), infeasible_.end());
+                deduplicated = true;
+            }
             // The lowest infeasible symbol first, as Bland's rule for the dual.
             auto lowest = std::min_element(infeasible_.begin(), infeasible_.end());
             std::iter_swap(lowest, infeasible_.end() - 1);
@@ -1664,14 +1671,8 @@ bool SolverEngine::retryFromScratch(const Constraint* adding, const Tag* updatin
     std::sort(tags.begin(), tags.end(), [](const Tag* a, const Tag* b) { return a->sequence < b->sequence; });
     SolverEngine fresh;
     fresh.rebuilding_ = true;
-    // Built the same way, the same rows drift the same way: where it is cheap, every add is settled
-    // before the next, as a read after each would.
-    const bool settling = refactorIsCheap();
     try {
-        for (const Tag* tag : tags) {
-            fresh.addConstraint(tag->constraint, tag == updating ? constant : tag->constant);
-            if (settling) fresh.settle();
-        }
+        for (const Tag* tag : tags) fresh.addConstraint(tag->constraint, tag == updating ? constant : tag->constant);
         if (adding) fresh.addConstraint(*adding, constant);
     } catch (const UnsatisfiableConstraint&) {
         return false;
