@@ -1372,16 +1372,11 @@ void SolverEngine::settle() {
         optimize();
         held = held && (!suspect_ || (rowsHold() && feasible()));
     }
-    // A pass from the fresh rows may pivot into drift again; a few rounds settle it. Where the
-    // basis the pivots left cannot be brought back to the constraints, or no longer has a feasible
-    // point near it, the system is built again from its constraints.
-    bool rebuilt = false;
-    for (int round = 0; round < 4 && !held; ++round) {
-        const bool sound = round < 3 && refactor() && refine() && dualOptimize();
-        if (!sound) {
-            if (rebuilt || !retryFromScratch(nullptr, nullptr, 0.0)) return;
-            rebuilt = true;
-        }
+    // A pass from the fresh rows may pivot into drift again; a few rounds settle it. (Building the
+    // system again where a basis cannot be brought back was tried: the same adds drift the same
+    // way, and on a large ill-conditioned system the rebuild's own passes take minutes.)
+    for (int round = 0; round < 3 && !held; ++round) {
+        if (!(refactor() && refine() && dualOptimize())) return;
         optimize();
         held = rowsHold() && feasible();
     }
