@@ -1041,7 +1041,7 @@ void SolverEngine::updateVariables() {
 }
 
 double SolverEngine::valueOf(const Variable& variable) {
-    // Settling may build the system again, which replaces every symbol: look the variable up after.
+    // Looked up after settling, which may change which rows exist but never the variables known.
     settle();
     auto it = externals_.find(variable.id());
     if (it == externals_.end()) return 0.0;
