@@ -251,11 +251,14 @@ void SolverEngine::mergeScaled(Row& row, double factor, const std::vector<Cell>&
     row.cells.swap(mergeBuffer_);
 }
 
+// A restricted row whose symbol is where it may not be: a slack or error below zero, a dummy off it.
+bool SolverEngine::infeasible(const Row& row) const {
+    if (negligible(row)) return false;
+    return row.constant < 0.0 || symbols_[row.basic].kind == SymbolKind::dummy;
+}
+
 void SolverEngine::noteFeasibility(const Row& row) {
-    bool infeasible = symbols_[row.basic].kind == SymbolKind::dummy
-                          ? !negligible(row)
-                          : row.constant < 0.0 && !negligible(row);
-    if (infeasible) infeasible_.push_back(row.basic);
+    if (infeasible(row)) infeasible_.push_back(row.basic);
 }
 
 // Constants are compared with zero relative to the largest value the system's numbers suggest.
@@ -1058,19 +1061,27 @@ double SolverEngine::valueOf(const Variable& variable) {
 bool SolverEngine::rowsHold() {
     if (valuesDirty_) computeValues();
     for (const auto& [id, tag] : constraints_) {
-        const double factor = tag.scale * tag.sign;
-        double sum = factor * tag.constant;
-        double size = std::fabs(sum);
-        auto add = [&](double part) {
-            sum += part;
-            size += std::fabs(part);
-        };
-        for (const Cell& term : tag.terms) add(factor * term.coefficient * values_[term.symbol]);
-        add(tag.markerFactor * values_[tag.marker]);
-        if (tag.other != tag.marker) add(values_[tag.other]);
-        if (!(std::fabs(sum) <= residualTolerance * (1 + size))) return false;
+        double size = 0;
+        if (!(std::fabs(storedMiss(tag, size)) <= residualTolerance * (1 + size))) return false;
     }
     return true;
+}
+
+// How far the constraint's equation as it was stored misses at the current values of its
+// variables and of its slack and error symbols, summed in extended precision; `size` is the sum
+// of the parts' magnitudes.
+double SolverEngine::storedMiss(const Tag& tag, double& size) const {
+    const double factor = tag.scale * tag.sign;
+    long double sum = static_cast<long double>(factor) * tag.constant;
+    size = std::fabs(factor * tag.constant);
+    auto add = [&](long double part) {
+        sum += part;
+        size += std::fabs(static_cast<double>(part));
+    };
+    for (const Cell& term : tag.terms) add(static_cast<long double>(factor * term.coefficient) * values_[term.symbol]);
+    add(static_cast<long double>(tag.markerFactor) * values_[tag.marker]);
+    if (tag.other != tag.marker) add(values_[tag.other]);
+    return static_cast<double>(sum);
 }
 
 // Iterative refinement of the rows' constants for the basis as it stands: each constraint's miss
@@ -1084,21 +1095,10 @@ bool SolverEngine::refine() {
         corrections_.clear();
         bool missed = false;
         for (const auto& [id, tag] : constraints_) {
-            const double factor = tag.scale * tag.sign;
-            long double sum = static_cast<long double>(factor) * tag.constant;
-            double size = std::fabs(factor * tag.constant);
-            auto add = [&](long double part) {
-                sum += part;
-                size += std::fabs(static_cast<double>(part));
-            };
-            for (const Cell& term : tag.terms) {
-                add(static_cast<long double>(factor * term.coefficient) * values_[term.symbol]);
-            }
-            add(static_cast<long double>(tag.markerFactor) * values_[tag.marker]);
-            if (tag.other != tag.marker) add(values_[tag.other]);
-            const double miss = static_cast<double>(sum);
+            double size = 0;
+            const double miss = storedMiss(tag, size);
             if (!(std::fabs(miss) <= residualTolerance * (1 + size))) missed = true;
-            if (miss != 0.0) corrections_.emplace_back(&tag, miss / factor);
+            if (miss != 0.0) corrections_.emplace_back(&tag, miss / (tag.scale * tag.sign));
         }
         if (!missed) return true;
         for (const auto& [tag, delta] : corrections_) applyDelta(*tag, delta);
@@ -1107,14 +1107,10 @@ bool SolverEngine::refine() {
     return rowsHold();
 }
 
-// Whether every restricted row's symbol is where it may be: slacks and errors at zero or above,
-// dummies at zero.
+// Whether every restricted row's symbol is where it may be.
 bool SolverEngine::feasible() const {
-    for (const Row& row : rows_) {
-        if (!row.active || row.unrestricted || negligible(row)) continue;
-        if (row.constant < 0.0 || symbols_[row.basic].kind == SymbolKind::dummy) return false;
-    }
-    return true;
+    return std::none_of(rows_.begin(), rows_.end(),
+                        [&](const Row& row) { return row.active && !row.unrestricted && infeasible(row); });
 }
 
 // Every row and the objective computed again from the constraints for the basis as it stands, so

@@ -35,15 +35,15 @@ namespace UIKit::Layout::detail {
 // the only ones the simplex pivots; each symbol keeps the list of rows that mention it, so a pivot
 // touches only those rows.
 //
-// Rounding: a sum that cancels to within rounding of its parts is taken as exactly zero, and a
-// constant is compared with zero relative to the magnitudes it was computed from, so the tolerances
-// follow the system's own scale. A change that may be refused runs as a transaction: every row,
-// basis entry and cost it touches is saved first and put back on refusal. Before refusing, the
-// system is built once more from its constraints, which clears any drift, and that build is taken
-// if it holds. When values are read after changes whose pivots grew the numbers, the required
-// constraints are checked against their own terms; where one misses, every row and the objective
-// are computed again from the constraints for the same basis (refactor) and the simplex resumes
-// from there.
+// Rounding: a sum or a cost that cancels to within rounding of its parts is taken as exactly zero,
+// and a row's constant is compared with zero relative to the parts it was computed from, so the
+// tolerances follow the system's own scale. A change that may be refused runs as a transaction:
+// every row, basis entry and cost it touches is saved first and put back on refusal. Before
+// refusing a near miss, the system is built once more from its constraints, and that build is taken
+// if it holds. When values are read after changes, every constraint's stored equation is checked at
+// the values and the rows must be feasible; where they are not (or, on a small system, after pivots
+// that grew the numbers), every row and the objective are computed again from the constraints for
+// the same basis (refactor), refined against them, and the simplex resumes from there.
 class SolverEngine {
 public:
     SolverEngine();
@@ -142,6 +142,8 @@ private:
     bool refactorIsCheap() const;
     bool refine();
     bool feasible() const;
+    bool infeasible(const Row& row) const;
+    double storedMiss(const Tag& tag, double& size) const;
     void reprice();
     bool rowsHold();
     void settle();
