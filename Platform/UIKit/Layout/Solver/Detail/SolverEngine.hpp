@@ -229,7 +229,7 @@ private:
     double workConstant_ = 0;
     double workConstantScale_ = 0; // the largest part added into workConstant_
     static constexpr double feasibilityTolerance_ = 1e-11;
-    double magnitude_ = 1; // the largest constant, or constant over coefficient, seen: the scale of a near miss
+    double magnitude_ = 1; // the largest constant seen, in its stored row's units: the scale of a near miss
     std::vector<std::uint32_t> slotStamp_;
     std::uint32_t slotEpoch_ = 1;
     std::vector<Cell> mergeBuffer_;
