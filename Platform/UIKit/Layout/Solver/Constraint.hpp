@@ -9,7 +9,8 @@
 namespace UIKit::Layout {
 
 namespace detail {
-class SolverEngine;
+template <typename Number>
+class Tableau;
 }
 
 // `expression relation 0` at a strength. A handle: copies are the same constraint, compared and
@@ -32,7 +33,8 @@ public:
     std::uintptr_t id() const { return reinterpret_cast<std::uintptr_t>(data_.get()); }
 
 private:
-    friend class detail::SolverEngine;
+    template <typename Number>
+    friend class detail::Tableau;
 
     struct Data {
         Expression expression;

@@ -7,9 +7,11 @@ namespace UIKit::Layout::detail {
 using Symbol = std::uint32_t;
 
 // One term of a tableau row.
-struct Cell {
+template <typename Number>
+struct BasicCell {
     Symbol symbol;
-    double coefficient;
+    Number coefficient;
 };
+using Cell = BasicCell<double>;
 
 } // namespace UIKit::Layout::detail

@@ -4,12 +4,13 @@ namespace UIKit::Layout::detail {
 
 // A symbol's coefficient in one level of the lexicographic objective, the level named by its
 // priority.
-struct Cost {
+template <typename Number>
+struct BasicCost {
     double priority;
-    double coefficient;
+    Number coefficient;
     // The largest part summed into the coefficient: a coefficient this small against it is what
     // rounding left of a cancellation, exactly zero.
-    double magnitude;
+    Number magnitude;
 };
 
 } // namespace UIKit::Layout::detail

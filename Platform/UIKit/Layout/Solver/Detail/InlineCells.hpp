@@ -11,7 +11,10 @@ namespace UIKit::Layout::detail {
 
 // A short list of cells kept inline up to four, the size of nearly every layout constraint, so
 // that a constraint's terms cost no allocation of their own; a longer list moves to the heap.
-class InlineCells {
+template <typename Number>
+class BasicInlineCells {
+    using Cell = BasicCell<Number>;
+
 public:
     void push_back(const Cell& cell) {
         if (heap_.empty() && size_ < local_.size()) {
@@ -36,5 +39,7 @@ private:
     std::uint32_t size_ = 0;
     std::vector<Cell> heap_;
 };
+
+using InlineCells = BasicInlineCells<double>;
 
 } // namespace UIKit::Layout::detail

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/UIKit/Layout/Solver/Detail/Cell.hpp"
+#include "Platform/UIKit/Layout/Solver/Detail/Number.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -11,17 +12,18 @@ namespace UIKit::Layout::detail {
 // The restricted row that limits `entering` first as it grows (a primal ratio test). Among rows
 // that tie, the largest pivot element keeps the tableau well conditioned; then the lowest symbol.
 // Dummy rows block any move.
-struct RatioChoice {
+template <typename Number>
+struct BasicRatioChoice {
     Symbol leaving = std::numeric_limits<Symbol>::max();
-    double ratio = std::numeric_limits<double>::infinity();
-    double magnitude = 0;
+    Number ratio = std::numeric_limits<double>::infinity();
+    Number magnitude = 0;
     bool found = false;
     // Ties go to the lowest symbol alone (Bland's rule), which cannot cycle.
     bool bland = false;
 
-    void consider(Symbol basic, double candidateRatio, double pivotElement) {
-        const double candidateMagnitude = std::fabs(pivotElement);
-        const double window = 1e-9 * std::max(1.0, std::fabs(ratio));
+    void consider(Symbol basic, Number candidateRatio, Number pivotElement) {
+        const Number candidateMagnitude = absolute(pivotElement);
+        const Number window = 1e-9 * std::max(Number(1), absolute(ratio));
         bool better = !found || candidateRatio < ratio - window;
         if (!better && bland) {
             better = candidateRatio <= ratio + window && basic < leaving;

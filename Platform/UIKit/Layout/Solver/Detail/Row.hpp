@@ -12,24 +12,25 @@ namespace UIKit::Layout::detail {
 // error, dummy or artificial symbol) holds only restricted parametric symbols. An unrestricted row
 // defines an external variable and may refer to any symbol, basic ones included; `rank` orders
 // these definitions so that a row only refers to definitions of lower rank.
-struct Row {
+template <typename Number>
+struct BasicRow {
     Symbol basic = 0;
     bool active = false;
     bool unrestricted = false;
     std::int64_t rank = 0;
-    double constant = 0;
+    Number constant = 0;
     // The largest part summed into the constant: what its rounding is relative to.
-    double size = 0;
-    std::vector<Cell> cells;
+    Number size = 0;
+    std::vector<BasicCell<Number>> cells;
 
-    const Cell* find(Symbol symbol) const {
+    const BasicCell<Number>* find(Symbol symbol) const {
         auto it = std::lower_bound(cells.begin(), cells.end(), symbol,
-                                   [](const Cell& cell, Symbol s) { return cell.symbol < s; });
+                                   [](const BasicCell<Number>& cell, Symbol s) { return cell.symbol < s; });
         return it != cells.end() && it->symbol == symbol ? &*it : nullptr;
     }
-    double coefficientOf(Symbol symbol) const {
-        const Cell* cell = find(symbol);
-        return cell ? cell->coefficient : 0.0;
+    Number coefficientOf(Symbol symbol) const {
+        const BasicCell<Number>* cell = find(symbol);
+        return cell ? cell->coefficient : Number(0);
     }
 };
 
