@@ -9,8 +9,7 @@
 namespace UIKit::Layout {
 
 namespace detail {
-template <typename Number>
-class Tableau;
+class SolverEngine;
 }
 
 // `expression relation 0` at a strength. A handle: copies are the same constraint, compared and
@@ -33,8 +32,7 @@ public:
     std::uintptr_t id() const { return reinterpret_cast<std::uintptr_t>(data_.get()); }
 
 private:
-    template <typename Number>
-    friend class detail::Tableau;
+    friend class detail::SolverEngine;
 
     struct Data {
         Expression expression;

@@ -33,6 +33,13 @@ public:
     bool precise() const { return precise_ != nullptr; }
 
 private:
+    template <typename>
+    friend class Tableau;
+    // The one place a constraint's constant is written, for the tableaux.
+    static void setConstant(const Constraint& constraint, double constant) {
+        constraint.data_->expression.setConstant(constant);
+    }
+
     template <typename Change>
     void change(const Change& apply);
     bool takeOver();

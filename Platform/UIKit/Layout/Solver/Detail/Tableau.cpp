@@ -1,5 +1,7 @@
 #include "Platform/UIKit/Layout/Solver/Detail/Tableau.hpp"
 
+#include "Platform/UIKit/Layout/Solver/Detail/SolverEngine.hpp"
+
 #include "Platform/UIKit/Layout/Solver/BadRequiredStrength.hpp"
 #include "Platform/UIKit/Layout/Solver/DuplicateConstraint.hpp"
 #include "Platform/UIKit/Layout/Solver/DuplicateEditVariable.hpp"
@@ -1710,7 +1712,7 @@ void Tableau<Number>::updateConstant(const Constraint& constraint, double consta
     if (dualOptimize()) {
         if (required) commitTransaction();
         tag.constant = constant;
-        constraint.data_->expression.setConstant(constant);
+        SolverEngine::setConstant(constraint, constant);
         // Cells the dual pass left with negative costs are improved as usual.
         optimize();
         return;
@@ -1726,7 +1728,7 @@ void Tableau<Number>::updateConstant(const Constraint& constraint, double consta
     const Constraint held = constraint;
     const bool nearly = mayBeDrift(shortfall);
     if ((!required || nearly) && retryFromScratch(nullptr, &tag, constant)) {
-        held.data_->expression.setConstant(constant);
+        SolverEngine::setConstant(held, constant);
         return;
     }
     if (required) {

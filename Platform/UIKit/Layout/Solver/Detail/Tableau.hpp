@@ -19,8 +19,8 @@
 
 namespace UIKit::Layout::detail {
 
-// The tableau behind Solver: the incremental simplex of Badros, Borning and Stuckey (2001) with
-// two changes.
+// The tableau behind SolverEngine, in doubles or in Quads: the incremental simplex of Badros,
+// Borning and Stuckey (2001) with two changes.
 //
 // - The objective is lexicographic: each symbol has one coefficient per distinct optional priority
 //   it meets (a short list, highest priority first), compared level by level, so no level can

@@ -1,0 +1,77 @@
+#include "Platform/UIKit/Layout/Solver/Detail/SolverEngine.hpp"
+#include "Platform/UIKit/Tests/Layout/Solver/Support/LexicographicOracle.hpp"
+#include "Platform/UIKit/Tests/Layout/Solver/Support/ShapedSystemGenerator.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace UIKit::Layout;
+using UIKitTests::LexicographicOracle;
+using UIKitTests::LinearSystem;
+using UIKitTests::ShapedSystemGenerator;
+
+// A full-size dense system whose double tableau drifts beyond repair on one of its adds: in
+// doubles a required constraint ended off by 81.
+LinearSystem driftingSystem() {
+    return ShapedSystemGenerator(ShapedSystemGenerator::Shape::dense, 957, 200, 50).system();
+}
+
+TEST(SolverPrecision, ThePreciseTableauTakesOverWhereDoublesDriftMatchesTheOracleAndLastsUntilReset) {
+    const LinearSystem system = driftingSystem();
+    std::vector<Variable> variables;
+    for (const std::string& name : system.variables) variables.emplace_back(name);
+    detail::SolverEngine engine;
+    std::vector<std::pair<const LinearSystem::Row*, Constraint>> required;
+    for (const LinearSystem::Row& row : system.rows) {
+        std::vector<Term> terms;
+        for (const LinearSystem::Term& term : row.terms) {
+            terms.emplace_back(variables[static_cast<std::size_t>(term.variable)], term.coefficient);
+        }
+        Constraint constraint(Expression(std::move(terms), row.constant), row.relation, Strength(row.priority));
+        engine.addConstraint(constraint);
+        engine.valueOf(variables.front()); // a read after each add, as a layout pass makes
+        if (row.isRequired()) required.emplace_back(&row, constraint);
+    }
+    std::vector<LinearSystem::Row> held = system.rows;
+    for (const LinearSystem::Edit& edit : system.edits) {
+        const Variable& variable = variables[static_cast<std::size_t>(edit.variable)];
+        engine.addEditVariable(variable, Strength(edit.priority));
+        engine.suggestValue(variable, edit.value);
+        held.push_back({{{1.0, edit.variable}}, -edit.value, Relation::equal, edit.priority});
+    }
+    EXPECT_TRUE(engine.precise());
+    engine.updateVariables();
+    std::vector<double> values;
+    for (const Variable& variable : variables) values.push_back(variable.value());
+    for (const auto& [row, constraint] : required) {
+        EXPECT_LE(LexicographicOracle::violation(*row, values), 1e-7 * (1 + LexicographicOracle::magnitude(*row, values)));
+    }
+    const LexicographicOracle::Result oracle =
+        LexicographicOracle::solve(static_cast<int>(variables.size()), held, true);
+    ASSERT_TRUE(oracle.feasible);
+    for (std::size_t level = 0; level < oracle.priorities.size(); ++level) {
+        double sum = 0;
+        double scale = 1;
+        for (const LinearSystem::Row& row : held) {
+            if (row.priority != oracle.priorities[level]) continue;
+            sum += LexicographicOracle::violation(row, values);
+            scale += LexicographicOracle::magnitude(row, values);
+        }
+        EXPECT_NEAR(sum, oracle.optima[level], 1e-6 * scale) << "level " << oracle.priorities[level];
+    }
+
+    engine.reset();
+    EXPECT_FALSE(engine.precise());
+    const Variable x("x");
+    engine.addConstraint(Constraint(Expression({Term(x)}, -5), Relation::equal));
+    EXPECT_EQ(engine.valueOf(x), 5);
+    EXPECT_FALSE(engine.precise());
+}
+
+} // namespace
