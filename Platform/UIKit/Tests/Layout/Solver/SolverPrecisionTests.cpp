@@ -17,7 +17,7 @@ using UIKitTests::LinearSystem;
 using UIKitTests::ShapedSystemGenerator;
 
 // A full-size dense system whose double tableau drifts beyond repair on one of its adds: in
-// doubles a required constraint ended off by 81.
+// doubles a required constraint ended off after it.
 LinearSystem driftingSystem() {
     return ShapedSystemGenerator(ShapedSystemGenerator::Shape::dense, 957, 200, 50).system();
 }
