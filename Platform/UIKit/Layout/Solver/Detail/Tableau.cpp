@@ -1776,7 +1776,12 @@ bool Tableau<Number>::copyInto(Tableau<Other>& into) const {
     std::sort(tags.begin(), tags.end(), [](const Tag* a, const Tag* b) { return a->sequence < b->sequence; });
     into.rebuilding_ = true;
     try {
-        for (const Tag* tag : tags) into.addConstraint(tag->constraint, static_cast<double>(tag->constant));
+        // Each add settled before the next, as a layout pass reads between changes: a drift is
+        // caught where it starts, not after the whole system has been built on it.
+        for (const Tag* tag : tags) {
+            into.addConstraint(tag->constraint, static_cast<double>(tag->constant));
+            into.settle();
+        }
     } catch (const UnsatisfiableConstraint&) {
         return false;
     }

@@ -1,6 +1,7 @@
 #include "Platform/UIKit/Layout/Solver/Detail/SolverEngine.hpp"
 #include "Platform/UIKit/Tests/Layout/Solver/Support/LexicographicOracle.hpp"
 #include "Platform/UIKit/Tests/Layout/Solver/Support/ShapedSystemGenerator.hpp"
+#include "Platform/UIKit/Tests/Layout/Solver/Support/SolverExercise.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +16,29 @@ using namespace UIKit::Layout;
 using UIKitTests::LexicographicOracle;
 using UIKitTests::LinearSystem;
 using UIKitTests::ShapedSystemGenerator;
+using UIKitTests::SolverExercise;
 
-// A full-size dense system whose double tableau drifts beyond repair on one of its adds: in
-// doubles a required constraint ended off after it.
+using Shape = ShapedSystemGenerator::Shape;
+
+// Systems whose double tableau drifts beyond repair: a run of adds, removes, constant changes and
+// edits over coefficients a million apart (a required constraint ended off by 0.0076), and a
+// full-size dense system (one ended off by 1e5, and so it did in a precise tableau built from all
+// the constraints at once before settling).
+TEST(SolverPrecision, SystemsThatDriftInDoublesMatchTheOracle) {
+    const LinearSystem systems[] = {
+        ShapedSystemGenerator(Shape::wide, 114u * 7919u, 200, 12).incrementalRun(140),
+        ShapedSystemGenerator(Shape::dense, 489, 200, 50).system(),
+    };
+    for (const LinearSystem& system : systems) {
+        for (const std::string& fault : SolverExercise(system).run()) ADD_FAILURE() << fault;
+    }
+}
+
+// A small system over coefficients a million apart, whose double tableau ends with rows it cannot
+// bring back to its constraints; a precise tableau built from it without settling between adds
+// refused one of them.
 LinearSystem driftingSystem() {
-    return ShapedSystemGenerator(ShapedSystemGenerator::Shape::dense, 957, 200, 50).system();
+    return ShapedSystemGenerator(Shape::wide, 1836, 24, 8).system();
 }
 
 TEST(SolverPrecision, ThePreciseTableauTakesOverWhereDoublesDriftMatchesTheOracleAndLastsUntilReset) {
@@ -35,14 +54,23 @@ TEST(SolverPrecision, ThePreciseTableauTakesOverWhereDoublesDriftMatchesTheOracl
         }
         Constraint constraint(Expression(std::move(terms), row.constant), row.relation, Strength(row.priority));
         engine.addConstraint(constraint);
-        engine.valueOf(variables.front()); // a read after each add, as a layout pass makes
         if (row.isRequired()) required.emplace_back(&row, constraint);
+        // Read after each add, as a layout pass reads, and every required row holds at the values.
+        engine.updateVariables();
+        std::vector<double> values;
+        for (const Variable& variable : variables) values.push_back(variable.value());
+        for (const auto& [held, ignored] : required) {
+            const double violation = LexicographicOracle::violation(*held, values);
+            ASSERT_LE(violation, 1e-7 * (1 + LexicographicOracle::magnitude(*held, values))) << "after add " << required.size();
+        }
     }
     std::vector<LinearSystem::Row> held = system.rows;
     for (const LinearSystem::Edit& edit : system.edits) {
         const Variable& variable = variables[static_cast<std::size_t>(edit.variable)];
         engine.addEditVariable(variable, Strength(edit.priority));
+        engine.valueOf(variable);
         engine.suggestValue(variable, edit.value);
+        engine.valueOf(variable);
         held.push_back({{{1.0, edit.variable}}, -edit.value, Relation::equal, edit.priority});
     }
     EXPECT_TRUE(engine.precise());
