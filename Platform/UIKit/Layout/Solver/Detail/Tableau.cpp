@@ -60,6 +60,9 @@ constexpr Number noiseCost = Number(1e-7 * Precision<Number>::scale);
 // How far a required equality taken as redundant may miss at the values, relative to its terms.
 template <typename Number>
 constexpr Number redundancyTolerance = Number(1e-7 * Precision<Number>::scale);
+// How far a constraint the artificial pass took may miss at the values, relative to its terms, in
+// any precision: a check for a miss far beyond rounding, as values read through large rows have.
+constexpr double takenTolerance = 1e-7;
 // A refusal that misses by less than this, relative to the system's scale, may be drift.
 template <typename Number>
 constexpr Number refusalMargin = Number(1e-6 * Precision<Number>::scale);
@@ -1156,6 +1159,17 @@ Number Tableau<Number>::storedMiss(const Tag& tag, Number& size) const {
     return static_cast<Number>(sum);
 }
 
+// Whether a constraint the artificial pass took holds at the values its rows give, against its own
+// terms. A pass that ends within rounding of rows grown large can take a real shortfall for
+// cancellation.
+template <typename Number>
+bool Tableau<Number>::holdsAtValues(const Tag& tag) {
+    computeValues();
+    valuesDirty_ = true;
+    Number size = 0;
+    return absolute(storedMiss(tag, size)) <= takenTolerance * (1 + size);
+}
+
 // Iterative refinement of the rows' constants for the basis as it stands: each constraint's miss
 // at the values the rows give, summed in extended precision, is put back through the rows as a
 // change of its constant would be (applyDelta), which is a solve with the rows' own inverse of the
@@ -1559,7 +1573,7 @@ void Tableau<Number>::addConstraint(const Constraint& constraint, double constan
             definitionsSorted_ = false;
             defineExternal(free, --minRank_);
             commit();
-            // Its coefficient may be what is left of a cancellation<Number> in rows that drifted.
+            // Its coefficient may be what is left of a cancellation in rows that drifted.
             unchecked_ = true;
             return;
         }
@@ -1660,6 +1674,11 @@ void Tableau<Number>::addConstraint(const Constraint& constraint, double constan
         if (!addWithArtificial(std::move(cells), rowConstant, rowSize, shortfall)) {
             rollBack();
             return fail(shortfall);
+        }
+        // The pass and the values disagree: rounding decides, so it counts as a near miss.
+        if (!holdsAtValues(tag)) {
+            rollBack();
+            return fail(0.0);
         }
         commitTransaction();
     }

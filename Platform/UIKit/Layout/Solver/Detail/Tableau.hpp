@@ -164,6 +164,7 @@ private:
     bool feasible() const;
     bool infeasible(const Row& row) const;
     Number storedMiss(const Tag& tag, Number& size) const;
+    bool holdsAtValues(const Tag& tag);
     void reprice();
     bool rowsHold();
     void settle();

@@ -34,6 +34,16 @@ TEST(SolverPrecision, SystemsThatDriftInDoublesMatchTheOracle) {
     }
 }
 
+// A run in which a required add that cannot hold with the others ended the artificial pass within
+// what looked like rounding of rows grown to 1e12, and was taken: a required constraint then stood
+// 11.7 off.
+TEST(SolverPrecision, ARequiredAddThatCannotHoldIsRefusedThoughItsPassEndsWithinRounding) {
+    for (const std::string& fault :
+         SolverExercise(ShapedSystemGenerator(Shape::wide, 160u * 7919u, 200, 50).incrementalRun(600)).run()) {
+        ADD_FAILURE() << fault;
+    }
+}
+
 // A small system over coefficients a million apart, whose double tableau ends with rows it cannot
 // bring back to its constraints; a precise tableau built from it without settling between adds
 // refused one of them.
