@@ -79,7 +79,7 @@ public:
     bool unsound() const { return unsound_; }
     bool refusedNearly() const { return refusedNearly_; }
     // The same constraints, constants and edits, built again in `into` (empty) in the order they
-    // came. False when `into` refuses one.
+    // came, each settled before the next. False when `into` refuses one.
     template <typename Other>
     bool copyInto(Tableau<Other>& into) const;
 
