@@ -13,7 +13,7 @@ packages=(
   libsecret-1-dev dbus gnome-keyring libcpp-httplib-dev
   clang-16 lld-16 libfuzzer-16-dev libclang-rt-16-dev
   nlohmann-json3-dev libplist-dev
-  libglpk-dev
+  libglpk-dev libgmp-dev
   binutils python3
 )
 

@@ -15,7 +15,7 @@ namespace UIKit::Layout::detail {
 template <typename Number>
 struct BasicRatioChoice {
     Symbol leaving = std::numeric_limits<Symbol>::max();
-    Number ratio = std::numeric_limits<double>::infinity();
+    Number ratio = 0;
     Number magnitude = 0;
     bool found = false;
     // Ties go to the lowest symbol alone (Bland's rule), which cannot cycle.
@@ -23,7 +23,7 @@ struct BasicRatioChoice {
 
     void consider(Symbol basic, Number candidateRatio, Number pivotElement) {
         const Number candidateMagnitude = absolute(pivotElement);
-        const Number window = 1e-9 * std::max(Number(1), absolute(ratio));
+        const Number window = 1e-9 * Precision<Number>::ties * std::max(Number(1), absolute(ratio));
         bool better = !found || candidateRatio < ratio - window;
         if (!better && bland) {
             better = candidateRatio <= ratio + window && basic < leaving;

@@ -4,12 +4,44 @@
 
 namespace UIKit::Layout::detail {
 
-// A refusal by a near miss is decided again in the precise tableau, which is kept only when it
-// takes the change; otherwise the refusal stands and the double tableau is as it was.
+template <typename Visit>
+decltype(auto) SolverEngine::visit(const Visit& apply) {
+    if (exact_) return apply(*exact_);
+    if (precise_) return apply(*precise_);
+    return apply(fast_);
+}
+
+template <typename Visit>
+decltype(auto) SolverEngine::visit(const Visit& apply) const {
+    if (exact_) return apply(std::as_const(*exact_));
+    if (precise_) return apply(std::as_const(*precise_));
+    return apply(fast_);
+}
+
+// A refusal by a near miss is decided again in a tableau of more precision built from the one that
+// refused, which is kept only when it takes the change; otherwise the refusal stands and the
+// tableau in use is as it was.
 template <typename Change>
 void SolverEngine::change(const Change& apply) {
+    if (exact_) {
+        apply(*exact_);
+        return;
+    }
+    auto exactly = [&](const auto& from) {
+        auto exact = std::make_unique<Tableau<Exact>>();
+        if (!from.copyInto(*exact)) return false;
+        apply(*exact);
+        exact_ = std::move(exact);
+        precise_.reset();
+        fast_.reset();
+        return true;
+    };
     if (precise_) {
-        apply(*precise_);
+        try {
+            apply(*precise_);
+        } catch (const UnsatisfiableConstraint&) {
+            if (!precise_->refusedNearly() || !exactly(*precise_)) throw;
+        }
         return;
     }
     try {
@@ -18,18 +50,36 @@ void SolverEngine::change(const Change& apply) {
         if (!fast_.refusedNearly()) throw;
         auto precise = std::make_unique<Tableau<Quad>>();
         if (!fast_.copyInto(*precise)) throw;
-        apply(*precise);
+        try {
+            apply(*precise);
+        } catch (const UnsatisfiableConstraint&) {
+            if (!precise->refusedNearly() || !exactly(*precise)) throw;
+            return;
+        }
         precise_ = std::move(precise);
         fast_.reset();
     }
 }
 
-bool SolverEngine::takeOver() {
-    auto precise = std::make_unique<Tableau<Quad>>();
-    if (!fast_.copyInto(*precise)) return false;
-    precise_ = std::move(precise);
-    fast_.reset();
-    return true;
+// After a read: rows a tableau could not bring back go to one of more precision.
+bool SolverEngine::escalated() {
+    if (!exact_ && !precise_ && fast_.unsound()) {
+        auto precise = std::make_unique<Tableau<Quad>>();
+        if (fast_.copyInto(*precise)) {
+            precise_ = std::move(precise);
+            fast_.reset();
+            return true;
+        }
+    }
+    if (!exact_ && precise_ && precise_->unsound()) {
+        auto exact = std::make_unique<Tableau<Exact>>();
+        if (precise_->copyInto(*exact)) {
+            exact_ = std::move(exact);
+            precise_.reset();
+            return true;
+        }
+    }
+    return false;
 }
 
 void SolverEngine::addConstraint(const Constraint& constraint) {
@@ -37,15 +87,11 @@ void SolverEngine::addConstraint(const Constraint& constraint) {
 }
 
 void SolverEngine::removeConstraint(const Constraint& constraint) {
-    if (precise_) {
-        precise_->removeConstraint(constraint);
-    } else {
-        fast_.removeConstraint(constraint);
-    }
+    visit([&](auto& tableau) { tableau.removeConstraint(constraint); });
 }
 
 bool SolverEngine::hasConstraint(const Constraint& constraint) const {
-    return precise_ ? precise_->hasConstraint(constraint) : fast_.hasConstraint(constraint);
+    return visit([&](const auto& tableau) { return tableau.hasConstraint(constraint); });
 }
 
 void SolverEngine::updateConstant(const Constraint& constraint, double constant) {
@@ -53,50 +99,37 @@ void SolverEngine::updateConstant(const Constraint& constraint, double constant)
 }
 
 void SolverEngine::addEditVariable(const Variable& variable, Strength strength) {
-    if (precise_) {
-        precise_->addEditVariable(variable, strength);
-    } else {
-        fast_.addEditVariable(variable, strength);
-    }
+    visit([&](auto& tableau) { tableau.addEditVariable(variable, strength); });
 }
 
 void SolverEngine::removeEditVariable(const Variable& variable) {
-    if (precise_) {
-        precise_->removeEditVariable(variable);
-    } else {
-        fast_.removeEditVariable(variable);
-    }
+    visit([&](auto& tableau) { tableau.removeEditVariable(variable); });
 }
 
 bool SolverEngine::hasEditVariable(const Variable& variable) const {
-    return precise_ ? precise_->hasEditVariable(variable) : fast_.hasEditVariable(variable);
+    return visit([&](const auto& tableau) { return tableau.hasEditVariable(variable); });
 }
 
 void SolverEngine::suggestValue(const Variable& variable, double value) {
-    if (precise_) {
-        precise_->suggestValue(variable, value);
-    } else {
-        fast_.suggestValue(variable, value);
-    }
+    visit([&](auto& tableau) { tableau.suggestValue(variable, value); });
 }
 
 void SolverEngine::updateVariables() {
-    if (!precise_) {
-        fast_.updateVariables();
-        if (!fast_.unsound() || !takeOver()) return;
-    }
-    precise_->updateVariables();
+    do {
+        visit([&](auto& tableau) { tableau.updateVariables(); });
+    } while (escalated());
 }
 
 double SolverEngine::valueOf(const Variable& variable) {
-    if (!precise_) {
-        const double value = fast_.valueOf(variable);
-        if (!fast_.unsound() || !takeOver()) return value;
-    }
-    return precise_->valueOf(variable);
+    double value;
+    do {
+        value = visit([&](auto& tableau) { return tableau.valueOf(variable); });
+    } while (escalated());
+    return value;
 }
 
 void SolverEngine::reset() {
+    exact_.reset();
     precise_.reset();
     fast_.reset();
 }

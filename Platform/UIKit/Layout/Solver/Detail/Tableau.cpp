@@ -21,14 +21,14 @@ namespace {
 
 // A sum within this much of the larger of its parts is cancellation: exactly zero.
 template <typename Number>
-constexpr Number cancellation = Number(1e-12 * Precision<Number>::scale);
+constexpr double cancellation = 1e-12 * Precision<Number>::scale;
 // A pivot element this small against its row is rounding noise.
 template <typename Number>
-constexpr Number pivotTolerance = Number(1e-9 * Precision<Number>::scale);
+constexpr double pivotTolerance = 1e-9 * Precision<Number>::scale;
 
 template <typename Number>
-bool cancels(Number sum, Number a, Number b) {
-    return absolute(sum) <= cancellation<Number> * std::max(absolute(a), absolute(b));
+bool cancels(const Number& sum, const Number& a, const Number& b) {
+    return absolute(sum) <= cancellation<Number> * std::max<Number>(absolute(a), absolute(b));
 }
 
 
@@ -36,36 +36,36 @@ bool cancels(Number sum, Number a, Number b) {
 constexpr Symbol noSymbol = std::numeric_limits<Symbol>::max();
 // An external coefficient this small against its expanded row is rounding left by cancellation.
 template <typename Number>
-constexpr Number residueThreshold = Number(1e-9 * Precision<Number>::scale);
+constexpr double residueThreshold = 1e-9 * Precision<Number>::scale;
 
 // How far a sum of constants may drift from the exact sum, relative to its parts.
 template <typename Number>
-constexpr Number driftTolerance = Number(1e-9 * Precision<Number>::scale);
+constexpr double driftTolerance = 1e-9 * Precision<Number>::scale;
 // How far a required constraint may miss at the solution, relative to the size of its terms.
 template <typename Number>
-constexpr Number residualTolerance = Number(1e-10 * Precision<Number>::scale);
+constexpr double residualTolerance = 1e-10 * Precision<Number>::scale;
 // A pivot this small in an equation scaled to its largest coefficient: the basis is singular.
 template <typename Number>
-constexpr Number singularTolerance = Number(1e-11 * Precision<Number>::scale);
+constexpr double singularTolerance = 1e-11 * Precision<Number>::scale;
 // A basic column whose pivot is this small against its equation is taken out of the basis.
 template <typename Number>
-constexpr Number keptPivotTolerance = Number(1e-9 * Precision<Number>::scale);
+constexpr double keptPivotTolerance = 1e-9 * Precision<Number>::scale;
 // A cost this small moves its level by less than rounding over any move the rows allow: zero, so
 // that it neither drives a pivot nor hides the level below it.
 template <typename Number>
-constexpr Number negligibleCost = Number(1e-12 * Precision<Number>::scale);
+constexpr double negligibleCost = 1e-12 * Precision<Number>::scale;
 // A reduced cost this small with no row to limit its move is rounding noise.
 template <typename Number>
-constexpr Number noiseCost = Number(1e-7 * Precision<Number>::scale);
+constexpr double noiseCost = 1e-7 * Precision<Number>::scale;
 // How far a required equality taken as redundant may miss at the values, relative to its terms.
 template <typename Number>
-constexpr Number redundancyTolerance = Number(1e-7 * Precision<Number>::scale);
+constexpr double redundancyTolerance = 1e-7 * Precision<Number>::scale;
 // How far a constraint the artificial pass took may miss at the values, relative to its terms, in
 // any precision: a check for a miss far beyond rounding, as values read through large rows have.
 constexpr double takenTolerance = 1e-7;
 // A refusal that misses by less than this, relative to the system's scale, may be drift.
 template <typename Number>
-constexpr Number refusalMargin = Number(1e-6 * Precision<Number>::scale);
+constexpr double refusalMargin = 1e-6 * Precision<Number>::scale;
 // Constraints times symbols up to which the rows are computed again after any growth (a few
 // milliseconds).
 constexpr std::size_t cheapRefactor = std::size_t{1} << 17;
@@ -251,8 +251,8 @@ void Tableau<Number>::mergeScaled(Row& row, Number factor, const std::vector<Cel
                                Symbol removed, std::uint32_t slot) {
     const Number added = factor * constant;
     const Number sum = row.constant + added;
-    row.size = std::max({row.size, absolute(factor) * size, absolute(added)});
-    row.constant = cancels(sum, row.constant, added) ? 0.0 : sum;
+    row.size = std::max<Number>({row.size, absolute(factor) * size, absolute(added)});
+    row.constant = cancels<Number>(sum, row.constant, added) ? 0.0 : sum;
     const bool tracked = slot != std::numeric_limits<std::uint32_t>::max();
     mergeBuffer_.clear();
     mergeBuffer_.reserve(row.cells.size() + cells.size());
@@ -272,7 +272,7 @@ void Tableau<Number>::mergeScaled(Row& row, Number factor, const std::vector<Cel
         } else {
             const Number part = factor * b->coefficient;
             const Number coefficient = a->coefficient + part;
-            if (a->symbol != removed && !cancels(coefficient, a->coefficient, part)) {
+            if (a->symbol != removed && !cancels<Number>(coefficient, a->coefficient, part)) {
                 mergeBuffer_.push_back({a->symbol, coefficient});
             }
             ++a;
@@ -301,9 +301,9 @@ void Tableau<Number>::noteMagnitude(const Expression& expression, Number constan
     Number largest = 0;
     for (const Term& term : expression.terms()) largest = std::max(largest, Number(absolute(term.coefficient)));
     int exponent = 1;
-    if (largest > 0.0) std::frexp(static_cast<double>(largest), &exponent);
+    if (largest > 0.0) std::frexp(toDouble(largest), &exponent);
     const Number size = absolute(constant) * std::ldexp(1.0, 1 - exponent);
-    if (std::isfinite(static_cast<double>(size))) magnitude_ = std::max(magnitude_, size);
+    if (std::isfinite(toDouble(size))) magnitude_ = std::max(magnitude_, size);
 }
 
 // MARK: - Transactions
@@ -482,9 +482,9 @@ Number Tableau<Number>::workNormalise() {
     const Number largest = workLargest();
     if (largest == 0.0) return 1.0;
     int exponent = 0;
-    std::frexp(static_cast<double>(largest), &exponent); // largest = m * 2^exponent, m in [0.5, 1)
+    std::frexp(toDouble(largest), &exponent); // largest = m * 2^exponent, m in [0.5, 1)
     const Number scale = std::ldexp(1.0, 1 - exponent);
-    if (!std::isfinite(static_cast<double>(workConstant_ * scale))) return 1.0;
+    if (!std::isfinite(toDouble(workConstant_ * scale))) return 1.0;
     for (Symbol symbol : workSymbols_) {
         work_[symbol] *= scale;
         workScale_[symbol] *= scale;
@@ -553,7 +553,7 @@ void Tableau<Number>::addCost(Symbol symbol, double priority, Number amount) {
     const Number magnitude = std::max(it->magnitude, absolute(amount));
     // Exact zeros keep the level-by-level comparisons consistent across pivots: a residue left at
     // a higher level would hide a real cost below it.
-    if (absolute(sum) <= std::max(cancellation<Number> * magnitude, negligibleCost<Number>)) {
+    if (absolute(sum) <= std::max<Number>(cancellation<Number> * magnitude, negligibleCost<Number>)) {
         costs.erase(it);
     } else {
         it->coefficient = sum;
@@ -584,9 +584,9 @@ void Tableau<Number>::addCosts(Symbol symbol, const std::vector<Cost>& source, N
         } else {
             const Number part = factor * b->coefficient;
             const Number sum = a->coefficient + part;
-            const Number magnitude = std::max(a->magnitude, absolute(factor) * b->magnitude);
+            const Number magnitude = std::max<Number>(a->magnitude, absolute(factor) * b->magnitude);
             // Exact zeros keep the level-by-level comparisons consistent across pivots.
-            if (absolute(sum) > std::max(cancellation<Number> * magnitude, negligibleCost<Number>)) {
+            if (absolute(sum) > std::max<Number>(cancellation<Number> * magnitude, negligibleCost<Number>)) {
                 costBuffer_.push_back({a->priority, sum, magnitude});
             }
             ++a;
@@ -642,9 +642,9 @@ bool Tableau<Number>::cheaperRatio(Symbol candidate, Number candidateCoefficient
         } else {
             priority = b->priority;
         }
-        const Number x = a != mine.end() && a->priority == priority ? (a++)->coefficient / candidateCoefficient : 0.0;
-        const Number y = b != theirs.end() && b->priority == priority ? (b++)->coefficient / bestCoefficient : 0.0;
-        if (cancels(x - y, x, y)) continue;
+        const Number x = a != mine.end() && a->priority == priority ? Number((a++)->coefficient / candidateCoefficient) : Number(0);
+        const Number y = b != theirs.end() && b->priority == priority ? Number((b++)->coefficient / bestCoefficient) : Number(0);
+        if (cancels<Number>(x - y, x, y)) continue;
         return x < y;
     }
     // A tie goes to the larger element, which keeps the tableau's numbers small; Bland's rule takes
@@ -718,7 +718,8 @@ auto Tableau<Number>::limitingRow(Symbol entering, bool bland) -> RatioChoice {
     RatioChoice choice;
     choice.bland = bland;
     const std::vector<std::uint32_t>& column = liveColumn(entering);
-    Number bound = Number(std::numeric_limits<double>::infinity());
+    Number bound = 0;
+    bool bounded = false;
     bool blocked = false;
     for (std::uint32_t slot : column) {
         const Row& row = rows_[slot];
@@ -732,7 +733,9 @@ auto Tableau<Number>::limitingRow(Symbol entering, bool bland) -> RatioChoice {
             // A row whose element is too small to pivot on still bounds the step: a long step
             // would take its symbol far below zero.
             const Number room = std::max(Number(0), row.constant) + tolerance(row);
-            bound = std::min(bound, room / -coefficient);
+            const Number limit = room / -coefficient;
+            if (!bounded || limit < bound) bound = limit;
+            bounded = true;
         }
     }
     if (blocked || bland) {
@@ -748,7 +751,7 @@ auto Tableau<Number>::limitingRow(Symbol entering, bool bland) -> RatioChoice {
         if (coefficient >= 0.0) continue;
         const Number ratio = std::max(Number(0), row.constant) / -coefficient;
         RatioChoice& into = significant(coefficient, row) ? choice : small;
-        if (bland || ratio <= bound) into.consider(row.basic, bland ? ratio : 0.0, coefficient);
+        if (bland || !bounded || ratio <= bound) into.consider(row.basic, bland ? ratio : 0.0, coefficient);
     }
     // Only a small element binds: pivoting on it is better than leaving its row infeasible.
     return choice.found ? choice : small;
@@ -908,7 +911,7 @@ void Tableau<Number>::applyDelta(const Tag& tag, Number delta) {
         touchConstant(slot);
         Row& row = rows_[slot];
         const Number sum = row.constant + amount;
-        row.constant = cancels(sum, row.constant, amount) ? 0.0 : sum;
+        row.constant = cancels<Number>(sum, row.constant, amount) ? 0.0 : sum;
         row.size = std::max(row.size, absolute(amount));
         if (!row.unrestricted) noteFeasibility(row);
     };
@@ -985,7 +988,7 @@ void Tableau<Number>::removeMarker(const Tag& tag) {
         }
         workExpandDefinitions();
         const Number selfFactor = workStamp_[marker] == workEpoch_ ? work_[marker] : 0.0;
-        if (cancels(1 - selfFactor, Number(1), selfFactor)) continue;
+        if (cancels<Number>(1 - selfFactor, Number(1), selfFactor)) continue;
         if (workStamp_[marker] == workEpoch_) work_[marker] = 0.0;
         const Symbol freed = definition.basic;
         dropRow(chosen);
@@ -1112,7 +1115,7 @@ template <typename Number>
 void Tableau<Number>::updateVariables() {
     settle();
     if (valuesDirty_) computeValues();
-    for (auto& [id, external] : externals_) external.variable.setValue(static_cast<double>(values_[external.symbol]));
+    for (auto& [id, external] : externals_) external.variable.setValue(toDouble(values_[external.symbol]));
 }
 
 template <typename Number>
@@ -1122,7 +1125,7 @@ double Tableau<Number>::valueOf(const Variable& variable) {
     auto it = externals_.find(variable.id());
     if (it == externals_.end()) return 0.0;
     if (valuesDirty_) computeValues();
-    return static_cast<double>(values_[it->second.symbol]);
+    return toDouble(values_[it->second.symbol]);
 }
 
 // MARK: - Refactorisation
@@ -1277,7 +1280,7 @@ bool Tableau<Number>::refactor() {
             if (i == best) continue;
             const Number factor = at(i, col);
             if (factor == 0.0) continue;
-            constantSize[i] = std::max(constantSize[i], absolute(factor) * constantSize[best]);
+            constantSize[i] = std::max<Number>(constantSize[i], absolute(factor) * constantSize[best]);
             for (std::size_t j : nonzero) at(i, j) -= factor * at(best, j);
             at(i, col) = 0.0;
         }
@@ -1441,6 +1444,11 @@ void Tableau<Number>::reprice() {
 // value, so it runs once per read rather than once per change: a batch of adds checks once.
 template <typename Number>
 void Tableau<Number>::settle() {
+    // Exact rows cannot drift.
+    if constexpr (Precision<Number>::scale == 0) {
+        suspect_ = unchecked_ = false;
+        return;
+    }
     if (!suspect_ && !unchecked_) return;
     const bool drifted = suspect_;
     suspect_ = false;
@@ -1737,15 +1745,14 @@ void Tableau<Number>::updateConstant(const Constraint& constraint, double consta
         return;
     }
     // The row the dual pass could not make feasible, by how much.
-    const Number shortfall = !infeasible_.empty() && isRestrictedBasic(infeasible_.back())
-                                 ? rowOf(infeasible_.back()).constant
-                                 : Number(std::numeric_limits<double>::infinity());
+    const bool measured = !infeasible_.empty() && isRestrictedBasic(infeasible_.back());
+    const Number shortfall = measured ? rowOf(infeasible_.back()).constant : Number(0);
     if (required) rollBack();
     // Drift may be what refuses a near miss, so the same system built afresh decides. An optional
     // constant can always be met.
     // The rebuild replaces the edit that `constraint` may refer to: hold the handle across it.
     const Constraint held = constraint;
-    const bool nearly = mayBeDrift(shortfall);
+    const bool nearly = measured && mayBeDrift(shortfall);
     if ((!required || nearly) && retryFromScratch(nullptr, &tag, constant)) {
         SolverEngine::setConstant(held, constant);
         return;
@@ -1775,8 +1782,8 @@ bool Tableau<Number>::retryFromScratch(const Constraint* adding, const Tag* upda
     Tableau fresh;
     fresh.rebuilding_ = true;
     try {
-        for (const Tag* tag : tags) fresh.addConstraint(tag->constraint, tag == updating ? constant : tag->constant);
-        if (adding) fresh.addConstraint(*adding, constant);
+        for (const Tag* tag : tags) fresh.addConstraint(tag->constraint, tag == updating ? toDouble(constant) : toDouble(tag->constant));
+        if (adding) fresh.addConstraint(*adding, toDouble(constant));
     } catch (const UnsatisfiableConstraint&) {
         return false;
     }
@@ -1798,7 +1805,7 @@ bool Tableau<Number>::copyInto(Tableau<Other>& into) const {
         // Each add settled before the next, as a layout pass reads between changes: a drift is
         // caught where it starts, not after the whole system has been built on it.
         for (const Tag* tag : tags) {
-            into.addConstraint(tag->constraint, static_cast<double>(tag->constant));
+            into.addConstraint(tag->constraint, toDouble(tag->constant));
             into.settle();
         }
     } catch (const UnsatisfiableConstraint&) {
@@ -1852,6 +1859,8 @@ void Tableau<Number>::reset() {
 
 template class Tableau<double>;
 template class Tableau<Quad>;
+template class Tableau<Exact>;
+template bool Tableau<Quad>::copyInto(Tableau<Exact>&) const;
 template bool Tableau<double>::copyInto(Tableau<Quad>&) const;
 
 } // namespace UIKit::Layout::detail

@@ -251,7 +251,7 @@ private:
     std::uint32_t workEpoch_ = 1;
     Number workConstant_ = 0;
     Number workConstantScale_ = 0; // the largest part added into workConstant_
-    static constexpr Number feasibilityTolerance_ = 1e-11 * Precision<Number>::scale;
+    static constexpr double feasibilityTolerance_ = 1e-11 * Precision<Number>::scale;
     Number magnitude_ = 1; // the largest constant seen, in its stored row's units: the scale of a near miss
     std::vector<std::uint32_t> slotStamp_;
     std::uint32_t slotEpoch_ = 1;
@@ -272,5 +272,6 @@ private:
 
 extern template class Tableau<double>;
 extern template class Tableau<Quad>;
+extern template class Tableau<Exact>;
 
 } // namespace UIKit::Layout::detail

@@ -34,6 +34,15 @@ TEST(SolverPrecision, SystemsThatDriftInDoublesMatchTheOracle) {
     }
 }
 
+// A full-size system over coefficients a million apart whose rows outgrow what 113 bits resolve
+// (values reach 1e15): in doubles and in Quads a required constraint ended 1.8e9 off; in exact
+// rationals it matches the oracle.
+TEST(SolverPrecision, ASystemWhoseRowsOutgrowQuadsMatchesTheOracleInExactRationals) {
+    for (const std::string& fault : SolverExercise(ShapedSystemGenerator(Shape::wide, 3900, 200, 50).system()).run()) {
+        ADD_FAILURE() << fault;
+    }
+}
+
 // A run in which a required add that cannot hold with the others ended the artificial pass within
 // what looked like rounding of rows grown to 1e12, and was taken: a required constraint then stood
 // 11.7 off.
