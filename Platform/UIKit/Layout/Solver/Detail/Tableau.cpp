@@ -1585,6 +1585,9 @@ void Tableau<Number>::addConstraint(const Constraint& constraint, double constan
             unchecked_ = true;
             return;
         }
+        // Unless its own parts were as small: then it is a real coefficient these numbers cannot
+        // carry, and a tableau of more precision should decide.
+        if (absolute(work_[free]) > residueThreshold<Number> * workScale_[free]) doubtful_ = true;
         for (Symbol symbol : workSymbols_) {
             if (symbols_[symbol].kind == SymbolKind::external) work_[symbol] = 0.0;
         }

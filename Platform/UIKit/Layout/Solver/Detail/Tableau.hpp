@@ -73,10 +73,10 @@ public:
     double valueOf(const Variable& variable);
     void reset();
 
-    // Whether the last read found rows it could not bring back to their constraints, or the last
-    // refusal missed by so little that it may be rounding: a tableau of more precision may get
-    // them right.
-    bool unsound() const { return unsound_; }
+    // Whether the last read found rows it could not bring back to their constraints (or a
+    // coefficient was dropped that was no rounding), or the last refusal missed by so little that
+    // it may be rounding: a tableau of more precision may get them right.
+    bool unsound() const { return unsound_ || doubtful_; }
     bool refusedNearly() const { return refusedNearly_; }
     // The same constraints, constants and edits, built again in `into` (empty) in the order they
     // came, each settled before the next. False when `into` refuses one.
@@ -233,6 +233,7 @@ private:
     std::vector<std::pair<Symbol, std::vector<Cost>>> savedCosts_;
     bool rebuilding_ = false;
     bool unsound_ = false;
+    bool doubtful_ = false; // a real coefficient was dropped as too small to carry
     bool refusedNearly_ = false;
     bool suspect_ = false; // a pivot since the last check grew the numbers
     bool unchecked_ = false; // a row was made or dropped since the last check

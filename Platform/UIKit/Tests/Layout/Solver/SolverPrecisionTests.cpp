@@ -43,6 +43,15 @@ TEST(SolverPrecision, ASystemWhoseRowsOutgrowQuadsMatchesTheOracleInExactRationa
     }
 }
 
+// A small system whose optimum needs a variable defined through a coefficient of 4.9e-12 against
+// the rest of its row, which doubles dropped as a residue: a level ended at 914826 where 0 can be
+// reached.
+TEST(SolverPrecision, ACoefficientTooSmallForDoublesIsKeptInQuads) {
+    for (const std::string& fault : SolverExercise(ShapedSystemGenerator(Shape::wide, 2643, 40, 12).system()).run()) {
+        ADD_FAILURE() << fault;
+    }
+}
+
 // A run in which a required add that cannot hold with the others ended the artificial pass within
 // what looked like rounding of rows grown to 1e12, and was taken: a required constraint then stood
 // 11.7 off.
