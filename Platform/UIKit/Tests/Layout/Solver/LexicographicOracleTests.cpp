@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <vector>
 
 namespace {
@@ -38,6 +39,26 @@ TEST(LexicographicOracleTests, TheExactPassReadsDyadicNumbersExactly) {
     const LexicographicOracle::Result exact = LexicographicOracle::solve(1, rows, true);
     ASSERT_TRUE(exact.feasible);
     EXPECT_EQ(exact.optima, (std::vector<double>{247}));
+}
+
+// A point that gives up 0.25 at the upper level (x == 0) is judged at the lower one (x == 10)
+// against what that leaves: 9.75, in both passes; without what it reached, the lower optimum is 10.
+TEST(LexicographicOracleTests, ALevelIsHeldAtWhatThePointReachedAboveItsOptimum) {
+    const std::vector<LinearSystem::Row> rows{
+        {{{1.0, 0}}, 0, Relation::equal, 500},
+        {{{1.0, 0}}, -10, Relation::equal, 250},
+    };
+    const std::map<double, double> reached{{500, 0.25}, {250, 9.75}};
+    for (bool exact : {false, true}) {
+        const double rounding = exact ? 0 : 1e-8; // the floating pass holds each level with a room
+        const LexicographicOracle::Result strict = LexicographicOracle::solve(1, rows, exact);
+        const LexicographicOracle::Result held = LexicographicOracle::solve(1, rows, exact, &reached);
+        ASSERT_EQ(strict.optima.size(), 2u);
+        ASSERT_EQ(held.optima.size(), 2u);
+        EXPECT_NEAR(strict.optima[1], 10, rounding) << exact;
+        EXPECT_NEAR(held.optima[0], 0, rounding) << exact;
+        EXPECT_NEAR(held.optima[1], 9.75, rounding) << exact;
+    }
 }
 
 } // namespace

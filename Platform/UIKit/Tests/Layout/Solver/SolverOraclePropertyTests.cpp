@@ -36,7 +36,7 @@ struct Size {
 
 // SOLVER_ORACLE_RUNS=N asks for a long run of N times `perRun` seeds at the full size. The default
 // run checks `fast` seeds, mostly small, where a fault shows once shrunk; every `fullEvery`th seed
-// keeps the full size, and draws the very system a long run draws for that seed.
+// (none when 0) keeps the full size, and draws the very system a long run draws for that seed.
 struct Plan {
     int seeds;
     int fullEvery;
@@ -59,7 +59,7 @@ struct Plan {
 
     // The size comes from the seed alone, so one seed re-runs as it ran among the others.
     Size sizeFor(int seed, Size full, std::initializer_list<Size> small) const {
-        if (longRun || seed % fullEvery == 0) return full;
+        if (longRun || (fullEvery > 0 && seed % fullEvery == 0)) return full;
         std::mt19937 pick(static_cast<std::uint32_t>(seed) ^ 0x5eedu);
         return small.begin()[pick() % small.size()];
     }
@@ -120,9 +120,13 @@ std::vector<std::string> checkSeeds(const Plan& plan,
 
 class SolverOracleProperties : public ::testing::TestWithParam<Shape> {};
 
+// Full-size systems whose coefficients span a million to one can need the exact tableau, which
+// takes up to half a minute on one of them: those run in the long run only.
+int fullEvery(Shape shape, int every) { return shape == Shape::wide ? 0 : every; }
+
 TEST_P(SolverOracleProperties, SystemsBuiltAtOnceMatchTheOracle) {
-    const Plan plan = Plan::make(4000, 100, 1000);
     const Shape shape = GetParam();
+    const Plan plan = Plan::make(4000, fullEvery(shape, 100), 1000);
     const auto faults = checkSeeds(plan, [&](int seed, std::string& described) {
         const Size size = plan.sizeFor(seed, {200, 50}, {{4, 3}, {6, 3}, {8, 4}, {12, 5}, {16, 6}, {24, 8}, {40, 12}});
         described = "up to " + std::to_string(size.rows) + " rows over " + std::to_string(size.variables) + " variables";
@@ -133,8 +137,8 @@ TEST_P(SolverOracleProperties, SystemsBuiltAtOnceMatchTheOracle) {
 }
 
 TEST_P(SolverOracleProperties, IncrementalRunsMatchTheOracle) {
-    const Plan plan = Plan::make(160, 20, 20);
     const Shape shape = GetParam();
+    const Plan plan = Plan::make(160, fullEvery(shape, 20), 20);
     const auto faults = checkSeeds(plan, [&](int seed, std::string& described) {
         const Size size = plan.sizeFor(seed, {600, 50}, {{20, 3}, {30, 4}, {40, 5}, {60, 6}, {90, 8}, {140, 12}});
         described = std::to_string(size.rows) + " steps over up to " + std::to_string(size.variables) + " variables";
@@ -149,11 +153,8 @@ std::string shapeName(const ::testing::TestParamInfo<Shape>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SolverOracleProperties,
-                         ::testing::Values(Shape::layout, Shape::duplicates, Shape::tiny, Shape::scaled, Shape::dense),
+                         ::testing::Values(Shape::layout, Shape::duplicates, Shape::tiny, Shape::scaled, Shape::dense,
+                                           Shape::wide),
                          shapeName);
-
-// Still wrong on a share of these systems, where coefficients a million apart make bases whose
-// numbers lose more digits than the checks allow. Run with --gtest_also_run_disabled_tests.
-INSTANTIATE_TEST_SUITE_P(DISABLED_IllConditionedShapes, SolverOracleProperties, ::testing::Values(Shape::wide), shapeName);
 
 } // namespace

@@ -96,10 +96,21 @@ void holdOptimalFace(glp_prob* problem) {
     }
 }
 
+// Keeps a level's summed violation at no more than `bound` for the levels below, in a row scaled to
+// integers as every other.
+void holdAtMost(glp_prob* problem, const std::vector<int>& columns, double bound) {
+    std::vector<double> values(columns.size(), 1.0);
+    const double scale = integralScale(values, bound);
+    for (double& value : values) value *= scale;
+    const int index = glp_add_rows(problem, 1);
+    glp_set_row_bnds(problem, index, GLP_UP, 0, bound * scale);
+    setRow(problem, index, columns, values);
+}
+
 } // namespace
 
 LexicographicOracle::Result LexicographicOracle::solve(int variableCount, const std::vector<LinearSystem::Row>& rows,
-                                                       bool exact) {
+                                                       bool exact, const std::map<double, double>* reached) {
     glp_term_out(GLP_OFF);
     std::unique_ptr<glp_prob, ProblemDeleter> owned(glp_create_prob());
     glp_prob* problem = owned.get();
@@ -158,14 +169,23 @@ LexicographicOracle::Result LexicographicOracle::solve(int variableCount, const 
         const double optimum = std::max(0.0, glp_get_obj_val(problem));
         result.priorities.push_back(priority);
         result.optima.push_back(optimum);
+        double held = optimum;
+        if (reached) {
+            if (auto it = reached->find(priority); it != reached->end()) held = std::max(held, it->second);
+        }
         if (exact) {
-            holdOptimalFace(problem);
+            if (held > optimum) {
+                holdAtMost(problem, columns, held);
+            } else {
+                holdOptimalFace(problem);
+            }
             continue;
         }
-        // Held at its optimum for the levels below, with the room rounding needs.
+        // Held at its optimum (or what the point reached) for the levels below, with the room
+        // rounding needs.
         const int index = glp_add_rows(problem, 1);
-        const double room = 1e-9 * (1 + optimum);
-        glp_set_row_bnds(problem, index, GLP_UP, 0, optimum + room);
+        const double room = 1e-9 * (1 + held);
+        glp_set_row_bnds(problem, index, GLP_UP, 0, held + room);
         setRow(problem, index, columns, std::vector<double>(columns.size(), 1.0));
     }
     result.feasible = true;

@@ -2,6 +2,7 @@
 
 #include "Platform/UIKit/Tests/Layout/Solver/Support/LinearSystem.hpp"
 
+#include <map>
 #include <vector>
 
 namespace UIKitTests {
@@ -18,7 +19,12 @@ public:
     };
 
     // `exact` re-solves each level in rational arithmetic: slow, for confirming a disagreement.
-    static Result solve(int variableCount, const std::vector<LinearSystem::Row>& rows, bool exact = false);
+    // `reached`, a point's summed violation per priority, holds each level for the levels below at
+    // no more than the larger of its optimum and what the point reached: a point that gives up
+    // rounding at one level is judged at the next against what that leaves, not against an
+    // optimum it could only reach by being exact above.
+    static Result solve(int variableCount, const std::vector<LinearSystem::Row>& rows, bool exact = false,
+                        const std::map<double, double>* reached = nullptr);
 
     // GLPK keeps an environment for each thread that calls it until the thread frees it: for a
     // thread's end, once no oracle call runs on it.

@@ -77,12 +77,21 @@ public:
     LevelCheck(int variableCount, const std::vector<LinearSystem::Row>& rows) : variableCount_(variableCount), rows_(rows) {}
 
     // Each level's sum at the point against the oracle's optimum; a mismatch counts only when the
-    // exact optima agree with it.
+    // exact optima agree with it, and when the point is not optimal either for the levels above held
+    // at what it reached there: a level that gives up rounding (within the tolerance) lets the ones
+    // below it reach past the exact optimum, which the first comparison cannot tell from a fault.
     std::optional<std::string> compare(const std::vector<double>& values) {
         if (!floating_) floating_ = LexicographicOracle::solve(variableCount_, rows_);
         if (!mismatch(*floating_, values)) return std::nullopt;
         if (!exact_) exact_ = LexicographicOracle::solve(variableCount_, rows_, true);
-        return mismatch(*exact_, values);
+        std::optional<std::string> fault = mismatch(*exact_, values);
+        if (!fault) return fault;
+        std::map<double, double> reached;
+        for (const LinearSystem::Row& row : rows_) {
+            if (!row.isRequired()) reached[row.priority] += LexicographicOracle::violation(row, values);
+        }
+        if (!mismatch(LexicographicOracle::solve(variableCount_, rows_, true, &reached), values)) return std::nullopt;
+        return fault;
     }
 
 private:
