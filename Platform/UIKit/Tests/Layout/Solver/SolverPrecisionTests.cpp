@@ -69,7 +69,7 @@ LinearSystem driftingSystem() {
     return ShapedSystemGenerator(Shape::wide, 1836, 24, 8).system();
 }
 
-TEST(SolverPrecision, ThePreciseTableauTakesOverWhereDoublesDriftMatchesTheOracleAndLastsUntilReset) {
+TEST(SolverPrecision, ThePreciseTableauTakesOverWhereDoublesDriftAndLastsUntilReset) {
     const LinearSystem system = driftingSystem();
     std::vector<Variable> variables;
     for (const std::string& name : system.variables) variables.emplace_back(name);
@@ -92,14 +92,12 @@ TEST(SolverPrecision, ThePreciseTableauTakesOverWhereDoublesDriftMatchesTheOracl
             ASSERT_LE(violation, 1e-7 * (1 + LexicographicOracle::magnitude(*held, values))) << "after add " << required.size();
         }
     }
-    std::vector<LinearSystem::Row> held = system.rows;
     for (const LinearSystem::Edit& edit : system.edits) {
         const Variable& variable = variables[static_cast<std::size_t>(edit.variable)];
         engine.addEditVariable(variable, Strength(edit.priority));
         engine.valueOf(variable);
         engine.suggestValue(variable, edit.value);
         engine.valueOf(variable);
-        held.push_back({{{1.0, edit.variable}}, -edit.value, Relation::equal, edit.priority});
     }
     EXPECT_TRUE(engine.precise());
     engine.updateVariables();
@@ -108,19 +106,7 @@ TEST(SolverPrecision, ThePreciseTableauTakesOverWhereDoublesDriftMatchesTheOracl
     for (const auto& [row, constraint] : required) {
         EXPECT_LE(LexicographicOracle::violation(*row, values), 1e-7 * (1 + LexicographicOracle::magnitude(*row, values)));
     }
-    const LexicographicOracle::Result oracle =
-        LexicographicOracle::solve(static_cast<int>(variables.size()), held, true);
-    ASSERT_TRUE(oracle.feasible);
-    for (std::size_t level = 0; level < oracle.priorities.size(); ++level) {
-        double sum = 0;
-        double scale = 1;
-        for (const LinearSystem::Row& row : held) {
-            if (row.priority != oracle.priorities[level]) continue;
-            sum += LexicographicOracle::violation(row, values);
-            scale += LexicographicOracle::magnitude(row, values);
-        }
-        EXPECT_NEAR(sum, oracle.optima[level], 1e-6 * scale) << "level " << oracle.priorities[level];
-    }
+    // (The levels against the oracle: the same system through SolverExercise, in the property test.)
 
     engine.reset();
     EXPECT_FALSE(engine.precise());
