@@ -1132,14 +1132,23 @@ double Tableau<Number>::valueOf(const Variable& variable) {
 
 // Whether every constraint's equation, as it was stored, holds at the current values of its
 // variables and of its slack and error symbols, against its own terms rather than the rows pivots
-// made of it. A required constraint that holds this way is met; an optional one has the violation
-// its errors count, so the objective is priced on what the variables show.
+// made of it, and every required one holds without its slack or dummy's help. An optional one has
+// the violation its errors count, so the objective is priced on what the variables show.
 template <typename Number>
 bool Tableau<Number>::rowsHold() {
     if (valuesDirty_) computeValues();
     for (const auto& [id, tag] : constraints_) {
         Number size = 0;
-        if (!(absolute(storedMiss(tag, size)) <= residualTolerance<Number> * (1 + size))) return false;
+        const Number miss = storedMiss(tag, size);
+        const Number allowed = residualTolerance<Number> * (1 + size);
+        if (!(absolute(miss) <= allowed)) return false;
+        // A required constraint holds by its own terms, not only with its slack or dummy: a slack a
+        // hair below zero in rows grown large can stand for a miss far past rounding of the terms.
+        if (tag.required) {
+            const Number own = miss - tag.markerFactor * values_[tag.marker];
+            const bool equality = tag.constraint.relation() == Relation::equal;
+            if (equality ? !(absolute(own) <= allowed) : !(own >= -allowed)) return false;
+        }
     }
     return true;
 }

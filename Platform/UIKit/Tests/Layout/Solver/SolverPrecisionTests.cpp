@@ -62,6 +62,16 @@ TEST(SolverPrecision, ARequiredAddThatCannotHoldIsRefusedThoughItsPassEndsWithin
     }
 }
 
+// A run whose rows, grown large, held a required constraint within their own rounding allowance
+// (its stored equation met, with its slack or dummy) while by its own terms it stood 11.1 off
+// after a remove.
+TEST(SolverPrecision, ARequiredConstraintMustHoldByItsOwnTermsNotOnlyWithItsSlack) {
+    for (const std::string& fault :
+         SolverExercise(ShapedSystemGenerator(Shape::wide, 4u * 7919u, 200, 50).incrementalRun(600)).run()) {
+        ADD_FAILURE() << fault;
+    }
+}
+
 // A small system over coefficients a million apart, whose double tableau ends with rows it cannot
 // bring back to its constraints; a precise tableau built from it without settling between adds
 // refused one of them.
