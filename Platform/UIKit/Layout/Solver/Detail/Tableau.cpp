@@ -1213,15 +1213,22 @@ bool Tableau<Number>::feasible() const {
                         [&](const Row& row) { return row.active && !row.unrestricted && infeasible(row); });
 }
 
+// Every constraint, in the order it was added.
+template <typename Number>
+auto Tableau<Number>::tagsInOrder() const -> std::vector<const Tag*> {
+    std::vector<const Tag*> tags;
+    tags.reserve(constraints_.size());
+    for (const auto& entry : constraints_) tags.push_back(&entry.second);
+    std::sort(tags.begin(), tags.end(), [](const Tag* a, const Tag* b) { return a->sequence < b->sequence; });
+    return tags;
+}
+
 // Every row and the objective computed again from the constraints for the basis as it stands, so
 // that numbers pivots let drift or grow are replaced by ones within rounding of the input. False,
 // with nothing changed, when the basis does not solve the constraints.
 template <typename Number>
 bool Tableau<Number>::refactor() {
-    std::vector<const Tag*> tags;
-    tags.reserve(constraints_.size());
-    for (const auto& entry : constraints_) tags.push_back(&entry.second);
-    std::sort(tags.begin(), tags.end(), [](const Tag* a, const Tag* b) { return a->sequence < b->sequence; });
+    const std::vector<const Tag*> tags = tagsInOrder();
 
     std::vector<std::int32_t> columnOf(symbols_.size(), -1);
     std::vector<Symbol> columns;
@@ -1435,13 +1442,8 @@ void Tableau<Number>::reprice() {
         touchCosts(symbol);
         objective_[symbol].clear();
     }
-    std::vector<const Tag*> tags;
-    tags.reserve(constraints_.size());
-    for (const auto& entry : constraints_) {
-        if (!entry.second.required) tags.push_back(&entry.second);
-    }
-    std::sort(tags.begin(), tags.end(), [](const Tag* a, const Tag* b) { return a->sequence < b->sequence; });
-    for (const Tag* tag : tags) {
+    for (const Tag* tag : tagsInOrder()) {
+        if (tag->required) continue;
         if (tag->constraint.relation() == Relation::equal) objectiveAdd(tag->marker, tag->priority, tag->errorCost());
         objectiveAdd(tag->other, tag->priority, tag->errorCost());
     }
@@ -1787,10 +1789,7 @@ bool Tableau<Number>::mayBeDrift(Number shortfall) const {
 template <typename Number>
 bool Tableau<Number>::retryFromScratch(const Constraint* adding, const Tag* updating, Number constant) {
     if (rebuilding_) return false;
-    std::vector<const Tag*> tags;
-    tags.reserve(constraints_.size());
-    for (const auto& entry : constraints_) tags.push_back(&entry.second);
-    std::sort(tags.begin(), tags.end(), [](const Tag* a, const Tag* b) { return a->sequence < b->sequence; });
+    const std::vector<const Tag*> tags = tagsInOrder();
     Tableau fresh;
     fresh.rebuilding_ = true;
     try {
@@ -1808,10 +1807,7 @@ bool Tableau<Number>::retryFromScratch(const Constraint* adding, const Tag* upda
 template <typename Number>
 template <typename Other>
 bool Tableau<Number>::copyInto(Tableau<Other>& into) const {
-    std::vector<const Tag*> tags;
-    tags.reserve(constraints_.size());
-    for (const auto& entry : constraints_) tags.push_back(&entry.second);
-    std::sort(tags.begin(), tags.end(), [](const Tag* a, const Tag* b) { return a->sequence < b->sequence; });
+    const std::vector<const Tag*> tags = tagsInOrder();
     into.rebuilding_ = true;
     try {
         // Each add settled before the next, as a layout pass reads between changes: a drift is

@@ -158,6 +158,7 @@ private:
     void touchCosts(Symbol symbol);
     bool mayBeDrift(Number shortfall) const;
     bool retryFromScratch(const Constraint* adding, const Tag* updating, Number constant);
+    std::vector<const Tag*> tagsInOrder() const;
     bool refactor();
     bool refactorIsCheap() const;
     bool refine();
