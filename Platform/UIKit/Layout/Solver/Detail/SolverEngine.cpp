@@ -18,6 +18,19 @@ decltype(auto) SolverEngine::visit(const Visit& apply) const {
     return apply(fast_);
 }
 
+namespace {
+
+// The system `from` holds, built again in a tableau of numbers `To`; none when that one refuses a
+// constraint of it.
+template <typename To, typename From>
+std::unique_ptr<Tableau<To>> rebuilt(const From& from) {
+    auto into = std::make_unique<Tableau<To>>();
+    if (!from.copyInto(*into)) return nullptr;
+    return into;
+}
+
+} // namespace
+
 // A refusal by a near miss is decided again in a tableau of more precision built from the one that
 // refused, which is kept only when it takes the change; otherwise the refusal stands and the
 // tableau in use is as it was.
@@ -28,8 +41,8 @@ void SolverEngine::change(const Change& apply) {
         return;
     }
     auto exactly = [&](const auto& from) {
-        auto exact = std::make_unique<Tableau<Exact>>();
-        if (!from.copyInto(*exact)) return false;
+        auto exact = rebuilt<Exact>(from);
+        if (!exact) return false;
         apply(*exact);
         exact_ = std::move(exact);
         precise_.reset();
@@ -48,8 +61,8 @@ void SolverEngine::change(const Change& apply) {
         apply(fast_);
     } catch (const UnsatisfiableConstraint&) {
         if (!fast_.refusedNearly()) throw;
-        auto precise = std::make_unique<Tableau<Quad>>();
-        if (!fast_.copyInto(*precise)) throw;
+        auto precise = rebuilt<Quad>(fast_);
+        if (!precise) throw;
         try {
             apply(*precise);
         } catch (const UnsatisfiableConstraint&) {
@@ -64,17 +77,13 @@ void SolverEngine::change(const Change& apply) {
 // After a read: rows a tableau could not bring back go to one of more precision.
 bool SolverEngine::escalated() {
     if (!exact_ && !precise_ && fast_.unsound()) {
-        auto precise = std::make_unique<Tableau<Quad>>();
-        if (fast_.copyInto(*precise)) {
-            precise_ = std::move(precise);
+        if ((precise_ = rebuilt<Quad>(fast_))) {
             fast_.reset();
             return true;
         }
     }
     if (!exact_ && precise_ && precise_->unsound()) {
-        auto exact = std::make_unique<Tableau<Exact>>();
-        if (precise_->copyInto(*exact)) {
-            exact_ = std::move(exact);
+        if ((exact_ = rebuilt<Exact>(*precise_))) {
             precise_.reset();
             return true;
         }
