@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -17,6 +16,7 @@ using UIKitTests::LexicographicOracle;
 using UIKitTests::LinearSystem;
 using UIKitTests::ShapedSystemGenerator;
 using UIKitTests::SolverExercise;
+using UIKitTests::constraintFor;
 
 using Shape = ShapedSystemGenerator::Shape;
 
@@ -84,20 +84,15 @@ TEST(SolverPrecision, ThePreciseTableauTakesOverWhereDoublesDriftAndLastsUntilRe
     std::vector<Variable> variables;
     for (const std::string& name : system.variables) variables.emplace_back(name);
     detail::SolverEngine engine;
-    std::vector<std::pair<const LinearSystem::Row*, Constraint>> required;
+    std::vector<const LinearSystem::Row*> required;
     for (const LinearSystem::Row& row : system.rows) {
-        std::vector<Term> terms;
-        for (const LinearSystem::Term& term : row.terms) {
-            terms.emplace_back(variables[static_cast<std::size_t>(term.variable)], term.coefficient);
-        }
-        Constraint constraint(Expression(std::move(terms), row.constant), row.relation, Strength(row.priority));
-        engine.addConstraint(constraint);
-        if (row.isRequired()) required.emplace_back(&row, constraint);
+        engine.addConstraint(constraintFor(row, row.constant, variables));
+        if (row.isRequired()) required.push_back(&row);
         // Read after each add, as a layout pass reads, and every required row holds at the values.
         engine.updateVariables();
         std::vector<double> values;
         for (const Variable& variable : variables) values.push_back(variable.value());
-        for (const auto& [held, ignored] : required) {
+        for (const LinearSystem::Row* held : required) {
             const double violation = LexicographicOracle::violation(*held, values);
             ASSERT_LE(violation, 1e-7 * (1 + LexicographicOracle::magnitude(*held, values))) << "after add " << required.size();
         }
@@ -113,7 +108,7 @@ TEST(SolverPrecision, ThePreciseTableauTakesOverWhereDoublesDriftAndLastsUntilRe
     engine.updateVariables();
     std::vector<double> values;
     for (const Variable& variable : variables) values.push_back(variable.value());
-    for (const auto& [row, constraint] : required) {
+    for (const LinearSystem::Row* row : required) {
         EXPECT_LE(LexicographicOracle::violation(*row, values), 1e-7 * (1 + LexicographicOracle::magnitude(*row, values)));
     }
     // (The levels against the oracle: the same system through SolverExercise, in the property test.)

@@ -20,13 +20,6 @@ namespace {
 constexpr double holdTolerance = 1e-7;
 constexpr double levelTolerance = 1e-6;
 
-Constraint makeConstraint(const LinearSystem::Row& row, double constant, const std::vector<Variable>& variables) {
-    std::vector<Term> terms;
-    for (const LinearSystem::Term& term : row.terms) {
-        terms.emplace_back(variables[static_cast<std::size_t>(term.variable)], term.coefficient);
-    }
-    return Constraint(Expression(std::move(terms), constant), row.relation, Strength(row.priority));
-}
 
 std::string describe(const LinearSystem::Step& step) {
     static constexpr const char* names[] = {"add", "remove", "updateConstant", "addEdit", "suggest", "removeEdit",
@@ -124,6 +117,14 @@ private:
 
 } // namespace
 
+Constraint constraintFor(const LinearSystem::Row& row, double constant, const std::vector<Variable>& variables) {
+    std::vector<Term> terms;
+    for (const LinearSystem::Term& term : row.terms) {
+        terms.emplace_back(variables[static_cast<std::size_t>(term.variable)], term.coefficient);
+    }
+    return Constraint(Expression(std::move(terms), constant), row.relation, Strength(row.priority));
+}
+
 std::vector<std::string> SolverExercise::run() {
     std::vector<std::string> faults;
     const int variableCount = static_cast<int>(system_.variables.size());
@@ -134,7 +135,7 @@ std::vector<std::string> SolverExercise::run() {
         std::optional<Constraint>& slot = handles[static_cast<std::size_t>(index)];
         if (!slot) {
             const LinearSystem::Row& row = system_.rows[static_cast<std::size_t>(index)];
-            slot = makeConstraint(row, row.constant, variables);
+            slot = constraintFor(row, row.constant, variables);
         }
         return *slot;
     };
@@ -245,7 +246,7 @@ std::vector<std::string> SolverExercise::run() {
         Solver fresh;
         try {
             for (const auto& [index, constant] : live.rows) {
-                fresh.addConstraint(makeConstraint(system_.rows[static_cast<std::size_t>(index)], constant, variables));
+                fresh.addConstraint(constraintFor(system_.rows[static_cast<std::size_t>(index)], constant, variables));
             }
             for (const auto& [variable, edit] : live.edits) {
                 fresh.addEditVariable(variables[static_cast<std::size_t>(variable)], Strength(edit.priority));

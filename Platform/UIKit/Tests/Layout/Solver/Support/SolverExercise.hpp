@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/UIKit/Layout/Solver/Constraint.hpp"
+#include "Platform/UIKit/Layout/Solver/Variable.hpp"
 #include "Platform/UIKit/Tests/Layout/Solver/Support/LinearSystem.hpp"
 
 #include <string>
@@ -21,5 +23,9 @@ public:
 private:
     LinearSystem system_;
 };
+
+// The row as a solver constraint over `variables` (by index), with `constant` for the row's own.
+UIKit::Layout::Constraint constraintFor(const LinearSystem::Row& row, double constant,
+                                        const std::vector<UIKit::Layout::Variable>& variables);
 
 } // namespace UIKitTests
